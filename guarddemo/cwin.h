@@ -1,0 +1,42 @@
+#pragma once
+
+#include <iostream>
+#include <limits>
+
+// A window, described by a one-character identifier and two dimensions, that reports its
+// area on standard output. Its dimensions are always both greater than zero once set.
+class CWin {
+public:
+    // Takes the identifier on every call, but the dimensions only when both are greater than
+    // zero; otherwise keeps the old ones and says so on standard output.
+    void set_data(char new_id, int new_width, int new_height)
+    {
+        id = new_id;
+        if (new_width <= 0 || new_height <= 0) {
+            std::cout << "Input error !!" << std::endl;
+            return;
+        }
+        width = new_width;
+        height = new_height;
+    }
+
+    // Width times height. A product beyond the range of int wraps as 32-bit two's complement
+    // arithmetic does, so that no pair of dimensions has undefined behaviour.
+    [[nodiscard]] int area() const
+    {
+        return static_cast<int>(static_cast<unsigned>(width) * static_cast<unsigned>(height));
+    }
+
+    // Writes "Window <id>, area = <area>" and ends the line with a flush, so that the line
+    // is out before the program hands over to the host.
+    void show_area() const { std::cout << "Window " << id << ", area = " << area() << std::endl; }
+
+private:
+    static_assert(std::numeric_limits<int>::digits == 31, "the dimensions are 32-bit integers");
+
+    // Zero until the first accepted set_data, so that a record whose first call is refused
+    // reports an area of 0 instead of reading indeterminate values.
+    char id = '\0';
+    int width = 0;
+    int height = 0;
+};

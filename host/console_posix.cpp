@@ -21,7 +21,7 @@ constexpr int keyboard = STDIN_FILENO;
 
 // The bytes of one key (an arrow, a function key, a non-ASCII character) reach the terminal
 // together; once it has been this quiet, the key is over.
-constexpr long key_quiet_nanoseconds = 50'000'000;
+constexpr long key_quiet_nanoseconds = 100'000'000;
 
 volatile std::sig_atomic_t caught_signal = 0;
 

@@ -22,13 +22,6 @@
 namespace e2e {
 namespace {
 
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
-    }
-}
-
 struct Pipe {
     int read_end = -1;
     int write_end = -1;
@@ -168,9 +161,22 @@ int wait_for_end(pid_t pid, std::chrono::steady_clock::time_point until)
     }
 }
 
-std::string read_waiting(int fd)
+void write_file(const std::string& path, const std::string& text)
 {
-    check(fcntl(fd, F_SETFL, O_NONBLOCK) == 0, "fcntl");
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+} // namespace
+
+void check(bool ok, const char* what)
+{
+    if (!ok) {
+        throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+    }
+}
+
+std::string read_available(int fd)
+{
     std::string text;
     std::array<char, 4096> buffer{};
     ssize_t count = 0;
@@ -179,13 +185,6 @@ std::string read_waiting(int fd)
     }
     return text;
 }
-
-void write_file(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-} // namespace
 
 std::vector<Program> programs()
 {
@@ -265,7 +264,8 @@ Result run(const Program& program, const Launch& launch)
         result.out = read_file(output_file);
     }
     if (launch.input == Input::pipe_with_data) {
-        result.unread_input = read_waiting(input.read_end);
+        check(fcntl(input.read_end, F_SETFL, O_NONBLOCK) == 0, "fcntl");
+        result.unread_input = read_available(input.read_end);
     }
     return result;
 }

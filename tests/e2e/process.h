@@ -68,6 +68,13 @@ inline const std::string typed_ahead = "typed ahead\n";
 // that it meets the faults as it would when started from a shell.
 Result run(const Program& program, const Launch& launch);
 
+// Throws, naming the call and errno, when a system call the test relies on has failed.
+void check(bool ok, const char* what);
+
+// Reads what fd has without waiting for more; fd must not block (O_NONBLOCK, or a terminal
+// with VMIN and VTIME 0).
+std::string read_available(int fd);
+
 testing::AssertionResult exited_with_zero(int status);
 std::string describe_status(int status);
 

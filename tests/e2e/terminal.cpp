@@ -16,13 +16,6 @@
 namespace e2e {
 namespace {
 
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
-    }
-}
-
 int remaining_ms(std::chrono::steady_clock::time_point until)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -213,13 +206,7 @@ std::string TerminalSession::unread_input() const
     drain.c_cc[VMIN] = 0;
     drain.c_cc[VTIME] = 0;
     check(tcsetattr(slave, TCSANOW, &drain) == 0, "tcsetattr");
-    std::string left;
-    std::array<char, 256> buffer{};
-    ssize_t count = 0;
-    while ((count = read(slave, buffer.data(), buffer.size())) > 0) {
-        left.append(buffer.data(), static_cast<std::size_t>(count));
-    }
-    return left;
+    return read_available(slave);
 }
 
 std::string TerminalSession::error_output() const

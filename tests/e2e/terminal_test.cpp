@@ -79,36 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
                                      Key{"arrow_up_split", "\x1b[A", true})),
     row_name<Key>);
 
-TEST_P(AtTerminal, CtrlCEndsTheProgramWithTheTerminalRestored)
-{
-    const Program& program = GetParam();
-    TerminalSession terminal(program, Job::foreground, {trap.path_variable()});
-    const termios before = terminal.initial_settings();
-    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
-
-    terminal.type("\x03");
-
-    const int status = terminal.next_status();
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << describe_status(status);
-    EXPECT_TRUE(same_settings(before, terminal.settings()));
-    EXPECT_EQ(terminal.error_output(), "");
-}
-
-TEST_P(AtTerminal, TerminationSignalEndsTheProgramWithTheTerminalRestored)
-{
-    const Program& program = GetParam();
-    TerminalSession terminal(program, Job::foreground, {trap.path_variable()});
-    const termios before = terminal.initial_settings();
-    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
-
-    terminal.send(SIGTERM);
-
-    const int status = terminal.next_status();
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << describe_status(status);
-    EXPECT_TRUE(same_settings(before, terminal.settings()));
-    EXPECT_EQ(terminal.error_output(), "");
-}
-
 TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
 {
     const Program& program = GetParam();
@@ -148,6 +118,50 @@ TEST_P(AtTerminal, InTheBackgroundReturnsAtOnceWithoutTouchingTheTerminal)
     EXPECT_EQ(terminal.error_output(), "");
     EXPECT_FALSE(trap.sprung());
 }
+
+// A way to end the wait from outside: a key that makes the terminal signal the program, or a
+// signal sent to it.
+struct Interruption {
+    const char* name;
+    const char* keys;  // typed at the terminal when given
+    int signal_number; // sent when no keys are given; the signal the program ends by
+};
+
+void PrintTo(const Interruption& interruption, std::ostream* out)
+{
+    *out << interruption.name;
+}
+
+class Interrupted : public testing::TestWithParam<std::tuple<Program, Interruption>> {
+protected:
+    PauseTrap trap;
+};
+
+TEST_P(Interrupted, EndsByTheSignalWithTheTerminalRestored)
+{
+    const auto& [program, interruption] = GetParam();
+    TerminalSession terminal(program, Job::foreground, {trap.path_variable()});
+    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+
+    if (interruption.keys != nullptr) {
+        terminal.type(interruption.keys);
+    } else {
+        terminal.send(interruption.signal_number);
+    }
+
+    const int status = terminal.next_status();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == interruption.signal_number)
+        << describe_status(status);
+    EXPECT_TRUE(same_settings(terminal.initial_settings(), terminal.settings()));
+    EXPECT_EQ(terminal.error_output(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Interrupted,
+                         testing::Combine(testing::ValuesIn(programs()),
+                                          testing::Values(Interruption{"ctrl_c", "\x03", SIGINT},
+                                                          Interruption{"sigterm", nullptr, SIGTERM},
+                                                          Interruption{"sighup", nullptr, SIGHUP})),
+                         row_name<Interruption>);
 
 INSTANTIATE_TEST_SUITE_P(Programs, AtTerminal, testing::ValuesIn(programs()), RowName{});
 

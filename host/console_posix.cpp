@@ -142,7 +142,7 @@ private:
 enum class Wake { input, quiet, signal, failed };
 
 // Sleeps until the keyboard has input, a watched signal arrives, or the timeout (when given)
-// runs out.
+// runs out: then the keyboard is quiet.
 Wake wait_for_input(const SignalGuard& guard, const timespec* timeout)
 {
     fd_set readable;
@@ -208,7 +208,7 @@ void wait_for_key(const termios& saved, const termios& raw, const SignalGuard& g
             tcsetattr(keyboard, TCSANOW, &raw);
             continue;
         }
-        if (wake == Wake::failed || (wake == Wake::quiet && pressed)) {
+        if (wake == Wake::failed || wake == Wake::quiet) {
             break;
         }
         if (wake == Wake::input) {

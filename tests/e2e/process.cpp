@@ -22,6 +22,8 @@
 namespace e2e {
 namespace {
 
+using namespace std::chrono_literals;
+
 struct Pipe {
     int read_end = -1;
     int write_end = -1;

@@ -14,10 +14,8 @@
 
 namespace e2e {
 
-using namespace std::chrono_literals;
-
 // Long enough for a loaded machine; a program that is still running then has hung.
-constexpr auto deadline = 20s;
+constexpr std::chrono::seconds deadline{20};
 
 struct Program {
     const char* name;

@@ -16,6 +16,8 @@
 namespace e2e {
 namespace {
 
+using namespace std::chrono_literals;
+
 const std::string prompt = "Press any key to continue . . . ";
 
 // The terminal turns each newline the program writes into CR LF.

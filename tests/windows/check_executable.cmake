@@ -1,8 +1,8 @@
 # Checks that a program is a 32-bit Windows console executable that needs no DLL beyond
 # Windows' own: Wine exits 53 and prints nothing when one is missing, which says little.
-#   cmake -DPROGRAM=... -DOBJDUMP=... -P check_executable.cmake
+#   cmake -DFILE_COMMAND=file -DOBJDUMP=... -DPROGRAM=... -P check_executable.cmake
 
-execute_process(COMMAND file -b "${PROGRAM}" OUTPUT_VARIABLE kind RESULT_VARIABLE status)
+execute_process(COMMAND "${FILE_COMMAND}" -b "${PROGRAM}" OUTPUT_VARIABLE kind RESULT_VARIABLE status)
 if(NOT status STREQUAL "0" OR NOT kind MATCHES "^PE32 executable \\(console\\) Intel 80386")
   message(FATAL_ERROR "not a 32-bit Windows console executable: ${kind}")
 endif()

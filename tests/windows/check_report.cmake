@@ -1,17 +1,22 @@
-# Runs one Windows program with standard input /dev/null and checks what it did, byte for
+# Runs one Windows program with standard input the null device and checks what it did, byte for
 # byte: its report line ends in CR LF (standard output is in text mode), nothing follows but
 # what the host's "pause" writes, its standard error is empty, and its status is 0. The
 # output goes through a file, since CMake drops the CR of CR LF from captured output.
-#   cmake -DEMULATOR=... -DPROGRAM=... -DREPORT=... -DWORK_DIR=... [-DARGUMENTS=a|b]
+#   cmake [-DEMULATOR=...] -DPROGRAM=... -DREPORT=... -DWORK_DIR=... [-DARGUMENTS=a|b]
 #         -P check_report.cmake
 
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
+if(CMAKE_HOST_WIN32)
+  set(null_device NUL)
+else()
+  set(null_device /dev/null)
+endif()
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(out_file "${WORK_DIR}/stdout")
 set(err_file "${WORK_DIR}/stderr")
 execute_process(
   COMMAND ${EMULATOR} ${PROGRAM} ${arguments}
-  INPUT_FILE /dev/null
+  INPUT_FILE ${null_device}
   OUTPUT_FILE "${out_file}"
   ERROR_FILE "${err_file}"
   RESULT_VARIABLE status

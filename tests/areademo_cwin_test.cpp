@@ -10,10 +10,7 @@
 
 namespace {
 
-std::string line(const std::string& text)
-{
-    return text + "\n" + StdoutCapture::flush_mark;
-}
+const auto line = StdoutCapture::line;
 
 struct StoredCase {
     const char* name;

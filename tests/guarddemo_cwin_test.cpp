@@ -10,10 +10,7 @@
 
 namespace {
 
-std::string line(const std::string& text)
-{
-    return text + "\n" + StdoutCapture::flush_mark;
-}
+const auto line = StdoutCapture::line;
 
 const std::string refusal = line("Input error !!");
 

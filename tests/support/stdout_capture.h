@@ -20,6 +20,9 @@ public:
     // Everything written since the last call.
     std::string take() { return recorder.take(); }
 
+    // What one line written with std::endl looks like here: the text, a newline, a flush.
+    static std::string line(const std::string& text) { return text + "\n" + flush_mark; }
+
 private:
     class Recorder final : public std::streambuf {
     public:

@@ -18,6 +18,7 @@ namespace host {
 namespace {
 
 constexpr int keyboard = STDIN_FILENO;
+constexpr const char* prompt = "Press any key to continue . . . ";
 
 // The bytes of one key (an arrow, a function key, a non-ASCII character) reach the terminal
 // together; once it has been this quiet, the key is over.
@@ -201,11 +202,13 @@ void wait_for_key(const termios& saved, const termios& raw, const SignalGuard& g
                 return;
             }
             guard.stop_process();
-            // Continued in the background, it behaves as if started there.
+            // Continued in the background, it behaves as if started there; in the
+            // foreground, the shell has written since, so the prompt is shown again.
             if (!in_foreground()) {
                 return;
             }
             tcsetattr(keyboard, TCSANOW, &raw);
+            std::cout << prompt << std::flush;
             continue;
         }
         if (wake == Wake::failed || wake == Wake::quiet) {
@@ -245,7 +248,7 @@ void pause()
     // nor held back for a line.
     const termios raw = raw_mode(saved);
     tcsetattr(keyboard, TCSANOW, &raw);
-    std::cout << "Press any key to continue . . . " << std::flush;
+    std::cout << prompt << std::flush;
     wait_for_key(saved, raw, guard);
     std::cout << std::endl;
 }

@@ -93,16 +93,13 @@ TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
     ASSERT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == SIGTSTP) << describe_status(stopped);
     EXPECT_TRUE(same_settings(before, terminal.settings())) << "while stopped";
 
+    // Continued, it shows the prompt again and waits as before; a key typed then ends it.
     terminal.send(SIGCONT);
-    // Continued, it goes back to waiting without echo; a key typed then ends it.
-    const auto until = std::chrono::steady_clock::now() + deadline;
-    while ((terminal.settings().c_lflag & ECHO) != 0 && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(5ms);
-    }
+    ASSERT_EQ(terminal.screen_until(prompt + prompt), on_screen(program) + prompt + prompt);
     terminal.type("k");
 
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
-    EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n");
+    EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + prompt + "\r\n");
     EXPECT_TRUE(same_settings(before, terminal.settings()));
     EXPECT_EQ(terminal.unread_input(), "");
     EXPECT_EQ(terminal.error_output(), "");

@@ -110,40 +110,6 @@ private:
     posix_spawnattr_t attributes{};
 };
 
-// Reads the given pipes to their end, or until the deadline.
-void drain(std::vector<std::pair<int, std::string*>> sources,
-           std::chrono::steady_clock::time_point until)
-{
-    while (!sources.empty()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            until - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            ADD_FAILURE() << "the program's output did not end in time";
-            return;
-        }
-        std::vector<pollfd> fds;
-        fds.reserve(sources.size());
-        for (const auto& [fd, text] : sources) {
-            fds.push_back({fd, POLLIN, 0});
-        }
-        if (poll(fds.data(), fds.size(), static_cast<int>(left.count())) < 0 && errno != EINTR) {
-            check(false, "poll");
-        }
-        for (std::size_t i = fds.size(); i-- > 0;) {
-            if (fds[i].revents == 0) {
-                continue;
-            }
-            std::array<char, 4096> buffer{};
-            const ssize_t count = read(fds[i].fd, buffer.data(), buffer.size());
-            if (count > 0) {
-                sources[i].second->append(buffer.data(), static_cast<std::size_t>(count));
-            } else if (count == 0 || errno != EINTR) {
-                sources.erase(sources.begin() + static_cast<std::ptrdiff_t>(i));
-            }
-        }
-    }
-}
-
 int wait_for_end(pid_t pid, std::chrono::steady_clock::time_point until)
 {
     for (;;) {
@@ -186,6 +152,45 @@ std::string read_available(int fd)
         text.append(buffer.data(), static_cast<std::size_t>(count));
     }
     return text;
+}
+
+int remaining_ms(std::chrono::steady_clock::time_point until)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+void drain(std::vector<std::pair<int, std::string*>> sources,
+           std::chrono::steady_clock::time_point until)
+{
+    while (!sources.empty()) {
+        const int left = remaining_ms(until);
+        if (left == 0) {
+            ADD_FAILURE() << "the program's output did not end in time";
+            return;
+        }
+        std::vector<pollfd> fds;
+        fds.reserve(sources.size());
+        for (const auto& [fd, text] : sources) {
+            fds.push_back({fd, POLLIN, 0});
+        }
+        if (poll(fds.data(), fds.size(), left) < 0 && errno != EINTR) {
+            check(false, "poll");
+        }
+        for (std::size_t i = fds.size(); i-- > 0;) {
+            if (fds[i].revents == 0) {
+                continue;
+            }
+            std::array<char, 4096> buffer{};
+            const ssize_t count = read(fds[i].fd, buffer.data(), buffer.size());
+            if (count > 0) {
+                sources[i].second->append(buffer.data(), static_cast<std::size_t>(count));
+            } else if (count == 0 || errno != EINTR) {
+                sources.erase(sources.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
 }
 
 std::vector<Program> programs()

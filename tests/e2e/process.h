@@ -69,6 +69,13 @@ Result run(const Program& program, const Launch& launch);
 // Throws, naming the call and errno, when a system call the test relies on has failed.
 void check(bool ok, const char* what);
 
+// Milliseconds left until the time point, and 0 once it has passed.
+int remaining_ms(std::chrono::steady_clock::time_point until);
+
+// Reads each pipe into its string until the pipe ends; a failure when the time runs out first.
+void drain(std::vector<std::pair<int, std::string*>> sources,
+           std::chrono::steady_clock::time_point until);
+
 // Reads what fd has without waiting for more; fd must not block (O_NONBLOCK, or a terminal
 // with VMIN and VTIME 0).
 std::string read_available(int fd);

@@ -16,13 +16,6 @@
 namespace e2e {
 namespace {
 
-int remaining_ms(std::chrono::steady_clock::time_point until)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        until - std::chrono::steady_clock::now());
-    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
-}
-
 bool readable(int fd, int timeout_ms)
 {
     pollfd entry{fd, POLLIN, 0};
@@ -201,26 +194,18 @@ int TerminalSession::next_status()
 
 std::string TerminalSession::unread_input() const
 {
-    termios drain = settings();
-    drain.c_lflag &= ~static_cast<tcflag_t>(ICANON);
-    drain.c_cc[VMIN] = 0;
-    drain.c_cc[VTIME] = 0;
-    check(tcsetattr(slave, TCSANOW, &drain) == 0, "tcsetattr");
+    termios nonblocking = settings();
+    nonblocking.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+    nonblocking.c_cc[VMIN] = 0;
+    nonblocking.c_cc[VTIME] = 0;
+    check(tcsetattr(slave, TCSANOW, &nonblocking) == 0, "tcsetattr");
     return read_available(slave);
 }
 
 std::string TerminalSession::error_output() const
 {
     std::string text;
-    std::array<char, 4096> buffer{};
-    const auto until = std::chrono::steady_clock::now() + deadline;
-    while (readable(errors, remaining_ms(until))) {
-        const ssize_t count = read(errors, buffer.data(), buffer.size());
-        if (count <= 0) {
-            break;
-        }
-        text.append(buffer.data(), static_cast<std::size_t>(count));
-    }
+    drain({{errors, &text}}, std::chrono::steady_clock::now() + deadline);
     return text;
 }
 

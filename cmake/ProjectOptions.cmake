@@ -1,7 +1,11 @@
 # Build settings every target of the project links PRIVATE, so that nothing is set globally.
 
+include(CheckPIESupported)
+check_pie_supported()
+
 option(DEMO_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 option(DEMO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(DEMO_STATIC_PIE "Link the programs as static position-independent executables" OFF)
 
 add_library(project_warnings INTERFACE)
 if(MSVC)
@@ -32,9 +36,72 @@ if(DEMO_SANITIZE)
   target_link_options(project_sanitizers INTERFACE ${sanitizer_flags})
 endif()
 
-# The one place a target picks up the project's language level, warnings and sanitizers.
+# The OpenSSF compiler hardening options, for every GCC and Clang build but the sanitizer one
+# (the sanitizers bring checks and a runtime of their own that these would get in the way of).
+add_library(project_hardening INTERFACE)
+set(DEMO_HARDENED OFF)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT DEMO_SANITIZE)
+  set(DEMO_HARDENED ON)
+  # FORTIFY needs the optimiser; without it the C library warns and checks nothing. It is
+  # undefined first, in case the compiler defines a level of its own.
+  target_compile_options(
+    project_hardening INTERFACE "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>"
+                                -D_GLIBCXX_ASSERTIONS -fstack-protector-strong)
+  if(WIN32)
+    # Windows' own loader supplies ASLR and DEP: the linker must keep marking the programs
+    # for both, as it does by default.
+    # The stack protector's runtime (libssp) comes in at link time, linked statically too.
+    target_link_options(project_hardening INTERFACE -fstack-protector-strong
+                        LINKER:--dynamicbase LINKER:--nxcompat)
+  else()
+    target_compile_options(project_hardening INTERFACE -fstack-clash-protection)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
+      target_compile_options(project_hardening INTERFACE -fcf-protection=full)
+    endif()
+    target_link_options(project_hardening INTERFACE LINKER:-z,relro LINKER:-z,now
+                        LINKER:-z,noexecstack)
+  endif()
+endif()
+
+# The one place a target picks up the project's language level, warnings, sanitizers and
+# hardening, and the source and build paths are kept out of what it builds.
 function(demo_apply_options target)
   target_compile_features(${target} PRIVATE cxx_std_20)
-  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
-  target_link_libraries(${target} PRIVATE project_warnings project_sanitizers)
+  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(${target} PRIVATE project_warnings project_sanitizers project_hardening)
+  if(NOT MSVC)
+    target_compile_options(
+      ${target} PRIVATE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/="
+                        "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
+  endif()
+  if(WIN32 AND NOT MSVC)
+    # No link time in the header, so that a build of one commit always gives the same bytes.
+    # The oldest Windows the programs load on is Vista (6.0): the C++ runtime's threads
+    # library imports GetTickCount64, which Windows has only since then.
+    target_link_options(
+      ${target} PRIVATE LINKER:--no-insert-timestamp
+      LINKER:--major-os-version,6,--minor-os-version,0
+      LINKER:--major-subsystem-version,6,--minor-subsystem-version,0)
+  endif()
+endfunction()
+
+# A program users run: linked as a static PIE where asked, so that it needs no shared library
+# at run time and starts with no dynamic loader.
+function(demo_add_program target)
+  add_executable(${target} ${ARGN})
+  target_link_libraries(${target} PRIVATE host)
+  demo_apply_options(${target})
+  if(DEMO_STATIC_PIE)
+    if(WIN32 OR DEMO_SANITIZE)
+      message(FATAL_ERROR "DEMO_STATIC_PIE is for ELF hosts, without the sanitizers")
+    endif()
+    # Sections of their own let the linker leave out what the program never reaches, and
+    # packed relative relocations keep the start-up relocation pass short.
+    # CMake's own PIE link flag would make it a dynamic one: the flags are given here instead.
+    set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE)
+    target_compile_options(${target} PRIVATE -fPIE -ffunction-sections -fdata-sections)
+    target_link_options(${target} PRIVATE -static-pie LINKER:--gc-sections
+                        LINKER:-z,pack-relative-relocs)
+  endif()
+  install(TARGETS ${target})
 endfunction()

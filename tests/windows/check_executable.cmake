@@ -1,6 +1,9 @@
 # Checks that a program is a 32-bit Windows console executable that needs no DLL beyond
-# Windows' own: Wine exits 53 and prints nothing when one is missing, which says little.
+# Windows' own (Wine exits 53 and prints nothing when one is missing, which says little), and
+# that the Windows version its header declares is the oldest that has everything it imports.
 #   cmake -DFILE_COMMAND=file -DOBJDUMP=... -DPROGRAM=... -P check_executable.cmake
+
+include("${CMAKE_CURRENT_LIST_DIR}/windows_versions.cmake")
 
 execute_process(COMMAND "${FILE_COMMAND}" -b "${PROGRAM}" OUTPUT_VARIABLE kind RESULT_VARIABLE status)
 if(NOT status STREQUAL "0" OR NOT kind MATCHES "^PE32 executable \\(console\\) Intel 80386")
@@ -12,11 +15,64 @@ execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" OUTPUT_VARIABLE headers
 if(NOT status STREQUAL "0")
   message(FATAL_ERROR "${OBJDUMP} could not read ${PROGRAM}")
 endif()
-string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
-string(REPLACE "DLL Name: " "" imports "${imports}")
-string(TOUPPER "${imports}" imports)
-list(SORT imports)
-list(REMOVE_DUPLICATES imports)
-if(NOT imports STREQUAL "KERNEL32.DLL;MSVCRT.DLL")
-  message(FATAL_ERROR "needs DLLs beyond Windows' own: ${imports}")
+string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${headers}")
+string(REPLACE "DLL Name: " "" dlls "${dlls}")
+string(TOUPPER "${dlls}" dlls)
+list(SORT dlls)
+list(REMOVE_DUPLICATES dlls)
+# ADVAPI32 comes with the stack protector, and is part of every Windows too.
+if(NOT dlls STREQUAL "ADVAPI32.DLL;KERNEL32.DLL;MSVCRT.DLL"
+   AND NOT dlls STREQUAL "KERNEL32.DLL;MSVCRT.DLL")
+  message(FATAL_ERROR "needs DLLs beyond Windows' own: ${dlls}")
 endif()
+
+foreach(entry IN LISTS windows_versions)
+  string(REPLACE "=" ";" entry "${entry}")
+  list(GET entry 0 function)
+  list(GET entry 1 version_of_${function})
+endforeach()
+
+# The import table lists each DLL, then its functions a line each: "vma  hint  name".
+set(needed 0.0)
+set(needed_by "")
+set(unknown "")
+set(dll "")
+string(REPLACE "\n" ";" lines "${headers}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "DLL Name: (.+)$")
+    string(TOUPPER "${CMAKE_MATCH_1}" dll)
+    continue()
+  endif()
+  if(dll STREQUAL "" OR NOT line MATCHES "^\t[0-9a-f]+\t +[0-9]+ +([A-Za-z_][A-Za-z0-9_]*)$")
+    continue()
+  endif()
+  set(function "${CMAKE_MATCH_1}")
+  if(dll STREQUAL "MSVCRT.DLL")
+    set(version ${msvcrt_version})
+  else()
+    if(NOT DEFINED version_of_${function})
+      list(APPEND unknown "${dll}!${function}")
+      continue()
+    endif()
+    set(version "${version_of_${function}}")
+  endif()
+  if(version VERSION_GREATER needed)
+    set(needed "${version}")
+    set(needed_by "${dll}!${function}")
+  endif()
+endforeach()
+if(unknown)
+  message(FATAL_ERROR "imports of no known Windows version (add them to windows_versions.cmake): "
+                      "${unknown}")
+endif()
+
+foreach(field IN ITEMS OSystem Subsystem)
+  if(NOT headers MATCHES "Major${field}Version\t+([0-9]+)\nMinor${field}Version\t+([0-9]+)")
+    message(FATAL_ERROR "no ${field} version in the header of ${PROGRAM}")
+  endif()
+  set(declared "${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
+  if(NOT declared VERSION_EQUAL needed)
+    message(FATAL_ERROR "the header declares Windows ${declared} (${field} version), but the "
+                        "oldest Windows that has every import is ${needed} (${needed_by})")
+  endif()
+endforeach()

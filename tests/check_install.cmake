@@ -1,5 +1,5 @@
-# Installs the build into a fresh prefix and checks that the two programs, and nothing else,
-# land there.
+# Installs the build into a fresh prefix and checks that the two programs and their two
+# documents, and nothing else, land there.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DSUFFIX=.exe -P check_install.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -11,7 +11,8 @@ endif()
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
-set(expected "bin/areademo${SUFFIX};bin/guarddemo${SUFFIX}")
+set(expected "bin/areademo${SUFFIX};bin/guarddemo${SUFFIX};share/doc/windemo/LICENSE"
+             "share/doc/windemo/README.md")
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed: ${installed}\nexpected: ${expected}")
 endif()

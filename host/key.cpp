@@ -1,0 +1,86 @@
+#include "host/key.h"
+
+namespace host {
+namespace {
+
+constexpr unsigned char escape = 0x1b;
+
+bool in(unsigned char byte, unsigned char low, unsigned char high)
+{
+    return byte >= low && byte <= high;
+}
+
+// The length a UTF-8 lead byte announces; 1 for a byte that begins no longer character (ASCII,
+// a stray continuation byte, a byte UTF-8 never uses).
+std::size_t announced_length(unsigned char lead)
+{
+    if (in(lead, 0xc2, 0xdf)) {
+        return 2;
+    }
+    if (in(lead, 0xe0, 0xef)) {
+        return 3;
+    }
+    if (in(lead, 0xf0, 0xf4)) {
+        return 4;
+    }
+    return 1;
+}
+
+std::optional<std::size_t> character_length(std::string_view bytes)
+{
+    const std::size_t length = announced_length(static_cast<unsigned char>(bytes[0]));
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i == bytes.size()) {
+            return std::nullopt;
+        }
+        if (!in(static_cast<unsigned char>(bytes[i]), 0x80, 0xbf)) {
+            return i;
+        }
+    }
+    return length;
+}
+
+// bytes begins with ESC [.
+std::optional<std::size_t> control_sequence_length(std::string_view bytes)
+{
+    for (std::size_t i = 2; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (i == 2 && byte == '[') {
+            // The Linux console's function keys: ESC [ [ and a letter.
+            return bytes.size() > 3 ? std::optional<std::size_t>(4) : std::nullopt;
+        }
+        if (in(byte, 0x20, 0x3f)) {
+            continue; // parameter and intermediate bytes
+        }
+        return in(byte, 0x40, 0x7e) ? i + 1 : i;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::size_t> key_length(std::string_view bytes)
+{
+    // Each ESC that neither begins a sequence nor stands alone is Alt, held with the key after it.
+    for (std::size_t alt = 0; alt < bytes.size(); ++alt) {
+        const std::string_view key = bytes.substr(alt);
+        const auto with_alt = [alt](std::optional<std::size_t> length) {
+            return length ? std::optional<std::size_t>(alt + *length) : std::nullopt;
+        };
+        if (static_cast<unsigned char>(key[0]) != escape) {
+            return with_alt(character_length(key));
+        }
+        if (key.size() == 1) {
+            return std::nullopt; // a lone Esc, or the start of a sequence
+        }
+        if (key[1] == '[') {
+            return with_alt(control_sequence_length(key));
+        }
+        if (key[1] == 'O') {
+            return key.size() > 2 ? with_alt(3) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace host

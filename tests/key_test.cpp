@@ -1,0 +1,88 @@
+// How the terminal pause tells where a key ends, from the bytes a terminal sends for it.
+
+#include "host/key.h"
+
+#include "support/row_name.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+struct WholeKey {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const WholeKey& key, std::ostream* out)
+{
+    *out << key.name;
+}
+
+class WholeKeys : public testing::TestWithParam<WholeKey> {};
+
+// Whether its bytes arrive together, one by one or split anywhere, the key ends with its last
+// byte: not before, and without waiting for more.
+TEST_P(WholeKeys, EndWithTheirLastByteAndNoSooner)
+{
+    const std::string& bytes = GetParam().bytes;
+    for (std::size_t size = 1; size < bytes.size(); ++size) {
+        EXPECT_EQ(host::key_length(bytes.substr(0, size)), std::nullopt)
+            << "ended after " << size << " of " << bytes.size() << " bytes";
+    }
+    EXPECT_EQ(host::key_length(bytes), bytes.size());
+    EXPECT_EQ(host::key_length(bytes + "q"), bytes.size()) << "took a byte of the next key";
+    EXPECT_EQ(host::key_length(bytes + bytes), bytes.size()) << "a held key is one key a press";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WholeKeys,
+    testing::Values(WholeKey{"letter", "x"}, WholeKey{"enter", "\r"}, WholeKey{"ctrl_d", "\x04"},
+                    WholeKey{"backspace", "\x7f"}, WholeKey{"utf8_two_bytes_e_acute", "\xc3\xa9"},
+                    WholeKey{"utf8_three_bytes_euro", "\xe2\x82\xac"},
+                    WholeKey{"utf8_four_bytes_emoji", "\xf0\x9f\x98\x80"},
+                    WholeKey{"csi_arrow_up", "\x1b[A"}, WholeKey{"csi_f5", "\x1b[15~"},
+                    WholeKey{"csi_ctrl_right", "\x1b[1;5C"},
+                    WholeKey{"csi_with_intermediate", "\x1b[2 q"}, WholeKey{"ss3_f1", "\x1bOP"},
+                    WholeKey{"ss3_keypad_enter", "\x1bOM"}, WholeKey{"linux_console_f1", "\x1b[[A"},
+                    WholeKey{"alt_x", "\x1bx"}, WholeKey{"alt_backspace", "\x1b\x7f"},
+                    WholeKey{"alt_e_acute", "\x1b\xc3\xa9"},
+                    WholeKey{"alt_arrow_up", "\x1b\x1b[A"}),
+    RowName{});
+
+struct Bytes {
+    const char* name;
+    std::string bytes;
+    std::optional<std::size_t> length; // of the first key; none while more may follow
+};
+
+void PrintTo(const Bytes& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class OddBytes : public testing::TestWithParam<Bytes> {};
+
+TEST_P(OddBytes, EndAKeyWhereItCanGoNoFurther)
+{
+    EXPECT_EQ(host::key_length(GetParam().bytes), GetParam().length);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OddBytes,
+    testing::Values(
+        Bytes{"nothing_yet", "", std::nullopt}, Bytes{"lone_escape", "\x1b", std::nullopt},
+        Bytes{"escape_bracket_may_be_alt_bracket", "\x1b[", std::nullopt},
+        Bytes{"escape_o_may_be_alt_o", "\x1bO", std::nullopt},
+        Bytes{"sequence_still_in_its_parameters", "\x1b[1;5", std::nullopt},
+        Bytes{"stray_continuation_byte", "\xa9", 1},
+        Bytes{"stray_continuation_bytes", "\xa9\xa9", 1}, Bytes{"overlong_lead_c0", "\xc0\x80", 1},
+        Bytes{"byte_utf8_never_uses", "\xff", 1}, Bytes{"lead_cut_short_by_ascii", "\xc3q", 1},
+        Bytes{"three_byte_lead_cut_short", "\xe2\x82q", 2},
+        Bytes{"sequence_cut_short_by_a_control", "\x1b[1\x03", 3},
+        Bytes{"alt_with_a_cut_short_character", "\x1b\xc3q", 2}),
+    RowName{});
+
+} // namespace

@@ -3,12 +3,15 @@
 // command is done here instead: it starts no process and reads no environment variable.
 
 #include "host/console.h"
+#include "host/key.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include <sys/select.h>
 #include <termios.h>
@@ -20,9 +23,12 @@ namespace {
 constexpr int keyboard = STDIN_FILENO;
 constexpr const char* prompt = "Press any key to continue . . . ";
 
-// The bytes of one key (an arrow, a function key, a non-ASCII character) reach the terminal
-// together; once it has been this quiet, the key is over.
+// A key whose bytes cannot tell whether more are coming (a lone Esc, or the start of an escape
+// sequence) is over once the terminal has been this quiet: the bytes of one key reach it
+// together.
 constexpr long key_quiet_nanoseconds = 100'000'000;
+// No key is longer; bytes beyond it are not waited for.
+constexpr std::size_t longest_key = 32;
 
 volatile std::sig_atomic_t caught_signal = 0;
 
@@ -87,9 +93,19 @@ public:
     }
 
     // Stops the process as the default action of SIGTSTP would, and takes the signal back
-    // once the process is continued.
-    void stop_process() const
+    // once the process is continued. Says whether it stopped: the kernel refuses to stop an
+    // orphaned process group (one that no job-control shell looks after, as under `script`
+    // or `tmux new-session`), and then the process goes straight on.
+    [[nodiscard]] bool stop_process() const
     {
+        // A stop is over when SIGCONT comes; held back, it shows that it came.
+        sigset_t cont;
+        sigemptyset(&cont);
+        sigaddset(&cont, SIGCONT);
+        sigset_t before;
+        sigprocmask(SIG_BLOCK, &cont, &before);
+        const bool pending_before = is_pending(SIGCONT);
+
         sigset_t tstp;
         sigemptyset(&tstp);
         sigaddset(&tstp, SIGTSTP);
@@ -98,6 +114,14 @@ public:
         static_cast<void>(raise(SIGTSTP));
         sigprocmask(SIG_BLOCK, &tstp, nullptr);
         install(SIGTSTP);
+
+        const bool stopped = !pending_before && is_pending(SIGCONT);
+        if (stopped) {
+            const timespec now{0, 0};
+            static_cast<void>(sigtimedwait(&cont, nullptr, &now));
+        }
+        sigprocmask(SIG_SETMASK, &before, nullptr);
+        return stopped;
     }
 
     // Ends the process with the signal, as its default action would have.
@@ -114,6 +138,13 @@ private:
         struct sigaction old_action;
         bool handled;
     };
+
+    static bool is_pending(int signal_number)
+    {
+        sigset_t pending;
+        sigpending(&pending);
+        return sigismember(&pending, signal_number) == 1;
+    }
 
     static void install(int signal_number)
     {
@@ -160,20 +191,27 @@ Wake wait_for_input(const SignalGuard& guard, const timespec* timeout)
     return errno == EINTR ? Wake::signal : Wake::failed;
 }
 
-enum class Read { key, nothing, gone };
+enum class Read { byte, nothing, gone };
 
-// Consumes what the keyboard has sent so far.
-Read read_key_bytes()
+// Takes one byte from the keyboard, and no more: what follows the key stays for whatever reads
+// the terminal next.
+Read read_byte(std::string& key)
 {
-    std::array<char, 64> bytes{};
-    const ssize_t count = read(keyboard, bytes.data(), bytes.size());
-    if (count > 0) {
-        return Read::key;
+    char byte = 0;
+    const ssize_t count = read(keyboard, &byte, 1);
+    if (count == 1) {
+        key += byte;
+        return Read::byte;
     }
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
         return Read::nothing;
     }
     return Read::gone;
+}
+
+bool is_whole(std::string_view key)
+{
+    return key_length(key).has_value() || key.size() == longest_key;
 }
 
 // Key presses reach the program one by one and unechoed; Ctrl-C and Ctrl-Z still signal.
@@ -186,14 +224,23 @@ termios raw_mode(const termios& saved)
     return raw;
 }
 
-// Waits in raw mode for one key, however many bytes it sends. The terminal is back in its
-// saved state when this returns, and before the process stops or ends by a signal.
+// Starts a wait: what was typed before the prompt shows is thrown away, unechoed, as the
+// Windows console does with keys pressed while the previous command still ran.
+void start_waiting(const termios& raw)
+{
+    tcsetattr(keyboard, TCSAFLUSH, &raw);
+    std::cout << prompt << std::flush;
+}
+
+// Waits in raw mode for one key, and reads exactly its bytes: it ends as soon as they are all
+// there. The terminal is back in its saved state when this returns, and before the process
+// stops or ends by a signal.
 void wait_for_key(const termios& saved, const termios& raw, const SignalGuard& guard)
 {
     const timespec quiet{0, key_quiet_nanoseconds};
-    bool pressed = false;
+    std::string key;
     for (;;) {
-        const Wake wake = wait_for_input(guard, pressed ? &quiet : nullptr);
+        const Wake wake = wait_for_input(guard, key.empty() ? nullptr : &quiet);
         if (const int signal_number = caught_signal; signal_number != 0) {
             caught_signal = 0;
             tcsetattr(keyboard, TCSANOW, &saved);
@@ -201,29 +248,31 @@ void wait_for_key(const termios& saved, const termios& raw, const SignalGuard& g
                 guard.end_process(signal_number);
                 return;
             }
-            guard.stop_process();
+            if (!guard.stop_process()) {
+                // Nobody could have continued a stopped process: the wait goes on as it was.
+                tcsetattr(keyboard, TCSANOW, &raw);
+                continue;
+            }
             // Continued in the background, it behaves as if started there; in the
-            // foreground, the shell has written since, so the prompt is shown again.
+            // foreground, the shell has written since, so the wait starts again.
             if (!in_foreground()) {
                 return;
             }
-            tcsetattr(keyboard, TCSANOW, &raw);
-            std::cout << prompt << std::flush;
+            key.clear();
+            start_waiting(raw);
             continue;
         }
         if (wake == Wake::failed || wake == Wake::quiet) {
             break;
         }
         if (wake == Wake::input) {
-            const Read result = read_key_bytes();
-            if (result == Read::gone) {
+            const Read result = read_byte(key);
+            if (result == Read::gone || (result == Read::byte && is_whole(key))) {
                 break;
             }
-            pressed = pressed || result == Read::key;
         }
     }
-    // Discards whatever of the key is still unread, so that the shell never sees it.
-    tcsetattr(keyboard, TCSAFLUSH, &saved);
+    tcsetattr(keyboard, TCSANOW, &saved);
 }
 
 } // namespace
@@ -247,8 +296,7 @@ void pause()
     // Raw before the prompt, so that a key pressed as soon as it shows is neither echoed
     // nor held back for a line.
     const termios raw = raw_mode(saved);
-    tcsetattr(keyboard, TCSANOW, &raw);
-    std::cout << prompt << std::flush;
+    start_waiting(raw);
     wait_for_key(saved, raw, guard);
     std::cout << std::endl;
 }

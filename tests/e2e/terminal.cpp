@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -33,9 +34,17 @@ bool readable(int fd, int timeout_ms)
     if (setsid() < 0 || ioctl(terminal, TIOCSCTTY, 0) < 0) {
         _exit(126);
     }
+    if (job == Job::orphaned) {
+        // The job shares this process's group, so the terminal's signals reach both.
+        for (const int signal_number : {SIGINT, SIGQUIT, SIGTSTP}) {
+            static_cast<void>(signal(signal_number, SIG_IGN));
+        }
+    }
     const pid_t child = fork();
     if (child == 0) {
-        setpgid(0, 0);
+        if (job != Job::orphaned) {
+            setpgid(0, 0);
+        }
         if (job == Job::foreground) {
             // A job in the background may hand itself the terminal only with SIGTTOU ignored.
             static_cast<void>(signal(SIGTTOU, SIG_IGN));
@@ -55,7 +64,9 @@ bool readable(int fd, int timeout_ms)
         _exit(127);
     }
     close(error_pipe);
-    setpgid(child, child);
+    if (job != Job::orphaned) {
+        setpgid(child, child);
+    }
     if (write(report_pipe, &child, sizeof child) != sizeof child) {
         _exit(125);
     }
@@ -89,13 +100,24 @@ template <typename Value> Value read_report(int fd)
 } // namespace
 
 TerminalSession::TerminalSession(const Program& program, Job job,
-                                 const std::vector<std::string>& env)
+                                 const std::vector<std::string>& env,
+                                 std::string_view keys_typed_ahead)
 {
     master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     check(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0, "posix_openpt");
     slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
     check(slave >= 0, "open pseudo-terminal");
     initial = settings();
+    if (!keys_typed_ahead.empty()) {
+        type(keys_typed_ahead);
+        // The terminal takes input in on its own time: the program must find it queued.
+        const auto until = std::chrono::steady_clock::now() + deadline;
+        int queued = 0;
+        while ((ioctl(slave, FIONREAD, &queued) != 0 || queued == 0) && remaining_ms(until) > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        check(queued > 0, "typing ahead");
+    }
 
     std::array<int, 2> error_pipe{};
     std::array<int, 2> report_pipe{};
@@ -180,6 +202,11 @@ void TerminalSession::type(std::string_view keys) const
 void TerminalSession::send(int signal_number) const
 {
     check(kill(job_pid, signal_number) == 0, "kill");
+}
+
+bool TerminalSession::unchanged_for(std::chrono::milliseconds time) const
+{
+    return !readable(reports, static_cast<int>(time.count()));
 }
 
 int TerminalSession::next_status()

@@ -13,11 +13,20 @@
 
 namespace e2e {
 
-enum class Job { foreground, background };
+enum class Job {
+    foreground,
+    background,
+    // In the session leader's own process group, as under `script -c` or `tmux new-session`
+    // where no shell does job control: the kernel refuses to stop it.
+    orphaned,
+};
 
 class TerminalSession {
 public:
-    TerminalSession(const Program& program, Job job, const std::vector<std::string>& env);
+    // Keys typed ahead are in the terminal's input queue before the program starts, as when
+    // typed while an earlier command still ran.
+    TerminalSession(const Program& program, Job job, const std::vector<std::string>& env,
+                    std::string_view keys_typed_ahead = {});
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;
     TerminalSession(TerminalSession&&) = delete;
@@ -37,6 +46,9 @@ public:
 
     void type(std::string_view keys) const;
     void send(int signal_number) const;
+
+    // Whether the program is still as it was (running, or stopped) after the given time.
+    [[nodiscard]] bool unchanged_for(std::chrono::milliseconds time) const;
 
     // The program's next change of state, as waitpid reports it: stopped, exited or ended by
     // a signal.

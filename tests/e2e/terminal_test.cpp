@@ -73,13 +73,127 @@ TEST_P(KeyPress, EndsTheWaitAndIsConsumedWhole)
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, KeyPress,
-    testing::Combine(testing::ValuesIn(programs()),
-                     testing::Values(Key{"letter", "x", false}, Key{"enter", "\r", false},
-                                     Key{"space", " ", false}, Key{"arrow_up", "\x1b[A", false},
-                                     Key{"function_key_f5", "\x1b[15~", false},
-                                     Key{"non_ascii_e_acute", "\xc3\xa9", false},
-                                     Key{"arrow_up_split", "\x1b[A", true})),
+    testing::Combine(
+        testing::ValuesIn(programs()),
+        testing::Values(
+            Key{"letter", "x", false}, Key{"enter", "\r", false}, Key{"space", " ", false},
+            Key{"arrow_up", "\x1b[A", false}, Key{"function_key_f5", "\x1b[15~", false},
+            Key{"ctrl_right", "\x1b[1;5C", false}, Key{"ss3_function_key_f1", "\x1bOP", false},
+            Key{"alt_x", "\x1bx", false}, Key{"non_ascii_e_acute", "\xc3\xa9", false},
+            Key{"four_byte_emoji", "\xf0\x9f\x98\x80", false}, Key{"lone_escape", "\x1b", false},
+            Key{"arrow_up_split", "\x1b[A", true}, Key{"emoji_split", "\xf0\x9f\x98\x80", true})),
     row_name<Key>);
+
+// A key and what was typed right after it, arriving together.
+struct KeyThenMore {
+    const char* name;
+    std::string key;
+    std::string more;
+};
+
+void PrintTo(const KeyThenMore& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class KeyFollowed : public testing::TestWithParam<std::tuple<Program, KeyThenMore>> {
+protected:
+    PauseTrap trap;
+};
+
+TEST_P(KeyFollowed, EndsTheWaitWithTheKeyAndLeavesTheRestForTheShell)
+{
+    const auto& [program, row] = GetParam();
+    TerminalSession terminal(program, Job::foreground, {trap.path_variable()});
+    const termios before = terminal.initial_settings();
+    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+
+    terminal.type(row.key + row.more);
+
+    EXPECT_TRUE(exited_with_zero(terminal.next_status()));
+    EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n");
+    EXPECT_TRUE(same_settings(before, terminal.settings()));
+    EXPECT_EQ(terminal.unread_input(), row.more);
+    EXPECT_EQ(terminal.error_output(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, KeyFollowed,
+    testing::Combine(testing::ValuesIn(programs()),
+                     testing::Values(KeyThenMore{"letter_then_letters", "x", "ls"},
+                                     KeyThenMore{"arrow_then_letter", "\x1b[A", "q"},
+                                     KeyThenMore{"f5_then_arrow", "\x1b[15~", "\x1b[B"},
+                                     KeyThenMore{"ss3_f1_then_letter", "\x1bOP", "q"},
+                                     KeyThenMore{"alt_x_then_letter", "\x1bx", "q"},
+                                     KeyThenMore{"e_acute_then_e_acute", "\xc3\xa9", "\xc3\xa9"},
+                                     KeyThenMore{"emoji_then_letter", "\xf0\x9f\x98\x80", "q"})),
+    row_name<KeyThenMore>);
+
+TEST_P(AtTerminal, AHeldKeyEndsTheWaitAtItsFirstPressAndItsRepeatsAreLeft)
+{
+    const Program& program = GetParam();
+    TerminalSession terminal(program, Job::foreground, {trap.path_variable()});
+    const termios before = terminal.initial_settings();
+    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+
+    // A key held down: the terminal repeats it every few milliseconds.
+    for (int press = 0; press < 5; ++press) {
+        terminal.type("x");
+        std::this_thread::sleep_for(20ms);
+    }
+
+    EXPECT_TRUE(exited_with_zero(terminal.next_status()));
+    // Repeats that come once the terminal is back in its own mode are echoed, as they would
+    // be at the shell's prompt.
+    const std::string screen = terminal.whole_screen();
+    const std::string waited = on_screen(program) + prompt + "\r\n";
+    EXPECT_TRUE(screen.starts_with(waited) &&
+                screen.find_first_not_of('x', waited.size()) == std::string::npos)
+        << screen;
+    EXPECT_TRUE(same_settings(before, terminal.settings()));
+    EXPECT_EQ(terminal.unread_input(), "xxxx") << "the repeats go to the shell";
+    EXPECT_EQ(terminal.error_output(), "");
+}
+
+TEST_P(AtTerminal, KeysTypedBeforeThePromptDoNotEndTheWait)
+{
+    const Program& program = GetParam();
+    const std::string early_keys = "ls -l\r";
+    TerminalSession terminal(program, Job::foreground, {trap.path_variable()}, early_keys);
+    const termios before = terminal.initial_settings();
+    ASSERT_TRUE(terminal.screen_until(prompt).ends_with(on_screen(program) + prompt));
+
+    EXPECT_TRUE(terminal.unchanged_for(300ms)) << "the keys typed ahead ended the wait";
+    terminal.type("k");
+
+    EXPECT_TRUE(exited_with_zero(terminal.next_status()));
+    const std::string screen = terminal.whole_screen();
+    EXPECT_TRUE(screen.ends_with(on_screen(program) + prompt + "\r\n")) << screen;
+    EXPECT_EQ(screen.find(prompt), screen.rfind(prompt)) << "the prompt shows once: " << screen;
+    EXPECT_TRUE(same_settings(before, terminal.settings()));
+    EXPECT_EQ(terminal.unread_input(), "") << "the keys typed ahead are thrown away";
+    EXPECT_EQ(terminal.error_output(), "");
+}
+
+TEST_P(AtTerminal, CtrlZThatCannotStopItLeavesItWaitingWithOnePrompt)
+{
+    const Program& program = GetParam();
+    TerminalSession terminal(program, Job::orphaned, {trap.path_variable()});
+    const termios before = terminal.initial_settings();
+    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+
+    terminal.type("\x1a");
+    std::this_thread::sleep_for(100ms);
+    const tcflag_t line_mode = terminal.settings().c_lflag & static_cast<tcflag_t>(ICANON | ECHO);
+    EXPECT_EQ(line_mode, 0U) << "the terminal is no longer in the mode the wait reads keys in";
+    terminal.type("k");
+
+    EXPECT_TRUE(exited_with_zero(terminal.next_status()));
+    EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n");
+    EXPECT_TRUE(same_settings(before, terminal.settings()));
+    EXPECT_EQ(terminal.unread_input(), "");
+    EXPECT_EQ(terminal.error_output(), "");
+}
 
 TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
 {

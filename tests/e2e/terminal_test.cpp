@@ -34,7 +34,8 @@ protected:
 struct Key {
     const char* name;
     std::string bytes;
-    bool split; // the terminal delivers the bytes in two parts, a moment apart
+    bool split;        // the terminal delivers the bytes in two parts, a moment apart
+    std::string after; // typed right after the key, arriving with its last part
 };
 
 void PrintTo(const Key& key, std::ostream* out)
@@ -47,7 +48,7 @@ protected:
     PauseTrap trap;
 };
 
-TEST_P(KeyPress, EndsTheWaitAndIsConsumedWhole)
+TEST_P(KeyPress, EndsTheWaitAndIsConsumedWholeAndAlone)
 {
     const auto& [program, key] = GetParam();
     TerminalSession terminal(program, Job::foreground, {trap.path_variable()});
@@ -57,77 +58,45 @@ TEST_P(KeyPress, EndsTheWaitAndIsConsumedWhole)
     if (key.split) {
         terminal.type(key.bytes.substr(0, 1));
         std::this_thread::sleep_for(10ms);
-        terminal.type(key.bytes.substr(1));
+        terminal.type(key.bytes.substr(1) + key.after);
     } else {
-        terminal.type(key.bytes);
+        terminal.type(key.bytes + key.after);
     }
 
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
     EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n")
         << "the key is not echoed, and the line is ended";
     EXPECT_TRUE(same_settings(before, terminal.settings()));
-    EXPECT_EQ(terminal.unread_input(), "") << "part of the key was left for the shell";
+    EXPECT_EQ(terminal.unread_input(), key.after)
+        << "part of the key was left for the shell, or what came after it was taken";
     EXPECT_EQ(terminal.error_output(), "");
     EXPECT_FALSE(trap.sprung());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, KeyPress,
-    testing::Combine(
-        testing::ValuesIn(programs()),
-        testing::Values(
-            Key{"letter", "x", false}, Key{"enter", "\r", false}, Key{"space", " ", false},
-            Key{"arrow_up", "\x1b[A", false}, Key{"function_key_f5", "\x1b[15~", false},
-            Key{"ctrl_right", "\x1b[1;5C", false}, Key{"ss3_function_key_f1", "\x1bOP", false},
-            Key{"alt_x", "\x1bx", false}, Key{"non_ascii_e_acute", "\xc3\xa9", false},
-            Key{"four_byte_emoji", "\xf0\x9f\x98\x80", false}, Key{"lone_escape", "\x1b", false},
-            Key{"arrow_up_split", "\x1b[A", true}, Key{"emoji_split", "\xf0\x9f\x98\x80", true})),
-    row_name<Key>);
-
-// A key and what was typed right after it, arriving together.
-struct KeyThenMore {
-    const char* name;
-    std::string key;
-    std::string more;
-};
-
-void PrintTo(const KeyThenMore& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-class KeyFollowed : public testing::TestWithParam<std::tuple<Program, KeyThenMore>> {
-protected:
-    PauseTrap trap;
-};
-
-TEST_P(KeyFollowed, EndsTheWaitWithTheKeyAndLeavesTheRestForTheShell)
-{
-    const auto& [program, row] = GetParam();
-    TerminalSession terminal(program, Job::foreground, {trap.path_variable()});
-    const termios before = terminal.initial_settings();
-    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
-
-    terminal.type(row.key + row.more);
-
-    EXPECT_TRUE(exited_with_zero(terminal.next_status()));
-    EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n");
-    EXPECT_TRUE(same_settings(before, terminal.settings()));
-    EXPECT_EQ(terminal.unread_input(), row.more);
-    EXPECT_EQ(terminal.error_output(), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Programs, KeyFollowed,
     testing::Combine(testing::ValuesIn(programs()),
-                     testing::Values(KeyThenMore{"letter_then_letters", "x", "ls"},
-                                     KeyThenMore{"arrow_then_letter", "\x1b[A", "q"},
-                                     KeyThenMore{"f5_then_arrow", "\x1b[15~", "\x1b[B"},
-                                     KeyThenMore{"ss3_f1_then_letter", "\x1bOP", "q"},
-                                     KeyThenMore{"alt_x_then_letter", "\x1bx", "q"},
-                                     KeyThenMore{"e_acute_then_e_acute", "\xc3\xa9", "\xc3\xa9"},
-                                     KeyThenMore{"emoji_then_letter", "\xf0\x9f\x98\x80", "q"})),
-    row_name<KeyThenMore>);
+                     testing::Values(Key{"letter", "x", false, ""}, Key{"enter", "\r", false, ""},
+                                     Key{"space", " ", false, ""},
+                                     Key{"arrow_up", "\x1b[A", false, ""},
+                                     Key{"function_key_f5", "\x1b[15~", false, ""},
+                                     Key{"ctrl_right", "\x1b[1;5C", false, ""},
+                                     Key{"ss3_function_key_f1", "\x1bOP", false, ""},
+                                     Key{"alt_x", "\x1bx", false, ""},
+                                     Key{"non_ascii_e_acute", "\xc3\xa9", false, ""},
+                                     Key{"four_byte_emoji", "\xf0\x9f\x98\x80", false, ""},
+                                     Key{"lone_escape", "\x1b", false, ""},
+                                     Key{"arrow_up_split", "\x1b[A", true, ""},
+                                     Key{"emoji_split", "\xf0\x9f\x98\x80", true, ""},
+                                     Key{"letter_then_letters", "x", false, "ls"},
+                                     Key{"arrow_then_letter", "\x1b[A", false, "q"},
+                                     Key{"f5_then_arrow", "\x1b[15~", false, "\x1b[B"},
+                                     Key{"ss3_f1_then_letter", "\x1bOP", false, "q"},
+                                     Key{"alt_x_then_letter", "\x1bx", false, "q"},
+                                     Key{"e_acute_then_e_acute", "\xc3\xa9", false, "\xc3\xa9"},
+                                     Key{"emoji_then_letter", "\xf0\x9f\x98\x80", false, "q"},
+                                     Key{"arrow_split_then_letter", "\x1b[A", true, "q"})),
+    row_name<Key>);
 
 TEST_P(AtTerminal, AHeldKeyEndsTheWaitAtItsFirstPressAndItsRepeatsAreLeft)
 {

@@ -48,9 +48,9 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT DEMO_SANITIZE)
     project_hardening INTERFACE "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>"
                                 -D_GLIBCXX_ASSERTIONS -fstack-protector-strong)
   if(WIN32)
-    # Windows' own loader supplies ASLR and DEP: the linker must keep marking the programs
-    # for both, as it does by default.
-    # The stack protector's runtime (libssp) comes in at link time, linked statically too.
+    # The stack protector's runtime (libssp) comes in at link time, statically like the rest.
+    # Windows' loader gives ASLR and DEP to programs marked for them, as the linker does by
+    # default: said here, so that they stay marked.
     target_link_options(project_hardening INTERFACE -fstack-protector-strong
                         LINKER:--dynamicbase LINKER:--nxcompat)
   else()
@@ -95,9 +95,9 @@ function(demo_add_program target)
     if(WIN32 OR DEMO_SANITIZE)
       message(FATAL_ERROR "DEMO_STATIC_PIE is for ELF hosts, without the sanitizers")
     endif()
+    # CMake's own PIE link flag would make it a dynamic PIE, so the flags are given here.
     # Sections of their own let the linker leave out what the program never reaches, and
-    # packed relative relocations keep the start-up relocation pass short.
-    # CMake's own PIE link flag would make it a dynamic one: the flags are given here instead.
+    # packed relative relocations keep the relocation pass at start-up short.
     set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE)
     target_compile_options(${target} PRIVATE -fPIE -ffunction-sections -fdata-sections)
     target_link_options(${target} PRIVATE -static-pie LINKER:--gc-sections

@@ -5,11 +5,12 @@ set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
 set(CPACK_PACKAGE_VENDOR "the windemo authors")
 set(CPACK_PACKAGE_CONTACT "the windemo authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# The long description, a line at a time as Debian shows it.
+# The long description, a line at a time as Debian shows it (at most 80 characters).
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-       "areademo and guarddemo each describe a window by a one-character identifier and"
-       "two dimensions, print one line that reports its area, then pause for a key as the"
-       "Windows console does. Small and complete programs, built to be read and learnt from.")
+       "areademo and guarddemo each describe a window by a one-character identifier"
+       "and two dimensions, print one line that reports its area, then pause for a key"
+       "as the Windows console does. Small and complete programs, made to be read and"
+       "learnt from.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_STRIP_FILES ON)

@@ -31,10 +31,12 @@ bool readable(int fd, int timeout_ms)
                             const char* path, char* const* argv, char* const* envp)
 {
     close(master);
-    if (setsid() < 0 || ioctl(terminal, TIOCSCTTY, 0) < 0) {
+    const bool shell_leads_session = job != Job::session_leader;
+    const bool job_has_own_group = job == Job::foreground || job == Job::background;
+    if (shell_leads_session && (setsid() < 0 || ioctl(terminal, TIOCSCTTY, 0) < 0)) {
         _exit(126);
     }
-    if (job == Job::orphaned) {
+    if (job == Job::in_leaders_group) {
         // The job shares this process's group, so the terminal's signals reach both.
         for (const int signal_number : {SIGINT, SIGQUIT, SIGTSTP}) {
             static_cast<void>(signal(signal_number, SIG_IGN));
@@ -42,7 +44,10 @@ bool readable(int fd, int timeout_ms)
     }
     const pid_t child = fork();
     if (child == 0) {
-        if (job != Job::orphaned) {
+        if (!shell_leads_session && (setsid() < 0 || ioctl(terminal, TIOCSCTTY, 0) < 0)) {
+            _exit(126);
+        }
+        if (job_has_own_group) {
             setpgid(0, 0);
         }
         if (job == Job::foreground) {
@@ -64,7 +69,7 @@ bool readable(int fd, int timeout_ms)
         _exit(127);
     }
     close(error_pipe);
-    if (job != Job::orphaned) {
+    if (job_has_own_group) {
         setpgid(child, child);
     }
     if (write(report_pipe, &child, sizeof child) != sizeof child) {

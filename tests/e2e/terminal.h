@@ -13,12 +13,15 @@
 
 namespace e2e {
 
+// How the program is started. In the last two, no shell does job control, and the kernel
+// refuses to stop the program: its process group is orphaned.
 enum class Job {
     foreground,
     background,
-    // In the session leader's own process group, as under `script -c` or `tmux new-session`
-    // where no shell does job control: the kernel refuses to stop it.
-    orphaned,
+    // Leading a session of its own, as under `script -c` or `ssh -t`.
+    session_leader,
+    // In the session leader's own process group, as under `tmux new-session 'areademo; sh'`.
+    in_leaders_group,
 };
 
 class TerminalSession {

@@ -144,10 +144,25 @@ TEST_P(AtTerminal, KeysTypedBeforeThePromptDoNotEndTheWait)
     EXPECT_EQ(terminal.error_output(), "");
 }
 
-TEST_P(AtTerminal, CtrlZThatCannotStopItLeavesItWaitingWithOnePrompt)
+struct Unstoppable {
+    const char* name;
+    Job job;
+};
+
+void PrintTo(const Unstoppable& row, std::ostream* out)
 {
-    const Program& program = GetParam();
-    TerminalSession terminal(program, Job::orphaned, {trap.path_variable()});
+    *out << row.name;
+}
+
+class NoJobControl : public testing::TestWithParam<std::tuple<Program, Unstoppable>> {
+protected:
+    PauseTrap trap;
+};
+
+TEST_P(NoJobControl, CtrlZThatCannotStopItLeavesItWaitingWithOnePrompt)
+{
+    const auto& [program, row] = GetParam();
+    TerminalSession terminal(program, row.job, {trap.path_variable()});
     const termios before = terminal.initial_settings();
     ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
 
@@ -163,6 +178,13 @@ TEST_P(AtTerminal, CtrlZThatCannotStopItLeavesItWaitingWithOnePrompt)
     EXPECT_EQ(terminal.unread_input(), "");
     EXPECT_EQ(terminal.error_output(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, NoJobControl,
+    testing::Combine(testing::ValuesIn(programs()),
+                     testing::Values(Unstoppable{"session_leader", Job::session_leader},
+                                     Unstoppable{"in_leaders_group", Job::in_leaders_group})),
+    row_name<Unstoppable>);
 
 TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
 {

@@ -26,10 +26,13 @@ std::string on_screen(const Program& program)
     return program.report + "\r\n";
 }
 
-class AtTerminal : public testing::TestWithParam<Program> {
+// A table of cases at the terminal, each run with a trap for a "pause" program first in PATH.
+template <typename Row> class TrappedAtTerminal : public testing::TestWithParam<Row> {
 protected:
     PauseTrap trap;
 };
+
+using AtTerminal = TrappedAtTerminal<Program>;
 
 struct Key {
     const char* name;
@@ -43,10 +46,7 @@ void PrintTo(const Key& key, std::ostream* out)
     *out << key.name;
 }
 
-class KeyPress : public testing::TestWithParam<std::tuple<Program, Key>> {
-protected:
-    PauseTrap trap;
-};
+using KeyPress = TrappedAtTerminal<std::tuple<Program, Key>>;
 
 TEST_P(KeyPress, EndsTheWaitAndIsConsumedWholeAndAlone)
 {
@@ -154,10 +154,7 @@ void PrintTo(const Unstoppable& row, std::ostream* out)
     *out << row.name;
 }
 
-class NoJobControl : public testing::TestWithParam<std::tuple<Program, Unstoppable>> {
-protected:
-    PauseTrap trap;
-};
+using NoJobControl = TrappedAtTerminal<std::tuple<Program, Unstoppable>>;
 
 TEST_P(NoJobControl, CtrlZThatCannotStopItLeavesItWaitingWithOnePrompt)
 {
@@ -236,10 +233,7 @@ void PrintTo(const Interruption& interruption, std::ostream* out)
     *out << interruption.name;
 }
 
-class Interrupted : public testing::TestWithParam<std::tuple<Program, Interruption>> {
-protected:
-    PauseTrap trap;
-};
+using Interrupted = TrappedAtTerminal<std::tuple<Program, Interruption>>;
 
 TEST_P(Interrupted, EndsByTheSignalWithTheTerminalRestored)
 {

@@ -211,7 +211,7 @@ Read read_byte(std::string& key)
 
 bool is_whole(std::string_view key)
 {
-    return key_length(key).has_value() || key.size() == longest_key;
+    return press_length(key).has_value() || key.size() == longest_key;
 }
 
 // Key presses reach the program one by one and unechoed; Ctrl-C and Ctrl-Z still signal.
@@ -232,8 +232,8 @@ void start_waiting(const termios& raw)
     std::cout << prompt << std::flush;
 }
 
-// Waits in raw mode for one key, and reads exactly its bytes: it ends as soon as they are all
-// there. The terminal is back in its saved state when this returns, and before the process
+// Waits in raw mode for one key press, and reads exactly its bytes: it ends as soon as they
+// are all there. The terminal is back in its saved state when this returns, and before the process
 // stops or ends by a signal.
 void wait_for_key(const termios& saved, const termios& raw, const SignalGuard& guard)
 {

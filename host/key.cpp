@@ -40,6 +40,13 @@ std::optional<std::size_t> character_length(std::string_view bytes)
     return length;
 }
 
+// The length of a sequence whose byte at `last` is meant to be its final one: any printable
+// ASCII byte is, and any other cuts the sequence short, since it may begin a longer key.
+std::size_t final_byte_length(std::string_view bytes, std::size_t last)
+{
+    return in(static_cast<unsigned char>(bytes[last]), 0x20, 0x7e) ? last + 1 : last;
+}
+
 // bytes begins with ESC [.
 std::optional<std::size_t> control_sequence_length(std::string_view bytes)
 {
@@ -47,7 +54,8 @@ std::optional<std::size_t> control_sequence_length(std::string_view bytes)
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (i == 2 && byte == '[') {
             // The Linux console's function keys: ESC [ [ and a letter.
-            return bytes.size() > 3 ? std::optional<std::size_t>(4) : std::nullopt;
+            return bytes.size() > 3 ? std::optional<std::size_t>(final_byte_length(bytes, 3))
+                                    : std::nullopt;
         }
         if (in(byte, 0x20, 0x3f)) {
             continue; // parameter and intermediate bytes
@@ -77,10 +85,27 @@ std::optional<std::size_t> key_length(std::string_view bytes)
             return with_alt(control_sequence_length(key));
         }
         if (key[1] == 'O') {
-            return key.size() > 2 ? with_alt(3) : std::nullopt;
+            return key.size() > 2 ? with_alt(final_byte_length(key, 2)) : std::nullopt;
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::size_t> press_length(std::string_view bytes)
+{
+    for (std::size_t start = 0;;) {
+        const std::string_view rest = bytes.substr(start);
+        const std::optional<std::size_t> length = key_length(rest);
+        if (!length) {
+            return std::nullopt;
+        }
+        // A key that is whole without the byte after it ends the press; one cut short by that
+        // byte goes on with the key the byte begins.
+        if (key_length(rest.substr(0, *length)) == length) {
+            return start + *length;
+        }
+        start += *length;
+    }
 }
 
 } // namespace host

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <optional>
+#include <random>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -82,7 +85,78 @@ INSTANTIATE_TEST_SUITE_P(
         Bytes{"byte_utf8_never_uses", "\xff", 1}, Bytes{"lead_cut_short_by_ascii", "\xc3q", 1},
         Bytes{"three_byte_lead_cut_short", "\xe2\x82q", 2},
         Bytes{"sequence_cut_short_by_a_control", "\x1b[1\x03", 3},
+        Bytes{"ss3_cut_short_by_an_escape", "\x1bO\x1b", 2},
+        Bytes{"linux_console_key_cut_short_by_a_character", "\x1b[[\xc3\xa9", 3},
         Bytes{"alt_with_a_cut_short_character", "\x1b\xc3q", 2}),
     RowName{});
+
+class Presses : public testing::TestWithParam<Bytes> {};
+
+TEST_P(Presses, TakeTheKeyThatCutTheirFirstKeyShortAsWell)
+{
+    EXPECT_EQ(host::press_length(GetParam().bytes), GetParam().length);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Presses,
+    testing::Values(Bytes{"nothing_yet", "", std::nullopt},
+                    Bytes{"lone_escape", "\x1b", std::nullopt}, Bytes{"whole_key", "x", 1},
+                    Bytes{"whole_key_then_more", "\x1b[Aq", 3},
+                    Bytes{"stray_continuation_bytes", "\xa9\xa9", 1},
+                    Bytes{"sequence_cut_short_by_a_control", "\x1b[1\x03", 4},
+                    Bytes{"character_cut_short_by_a_letter", "\xc3qz", 2},
+                    Bytes{"sequence_cut_short_by_an_arrow", "\x1b[1;\x1b[A", 7},
+                    Bytes{"sequence_cut_short_by_an_arrow_then_more", "\x1b[1;\x1b[Aq", 7},
+                    Bytes{"sequence_cut_short_by_an_arrow_not_yet_whole", "\x1b[1;\x1b[",
+                          std::nullopt},
+                    Bytes{"escape_bracket_cut_short_by_an_arrow", "\x1b[\x1b[A", 5},
+                    Bytes{"character_cut_short_by_an_arrow", "\xc3\x1b[A", 4},
+                    Bytes{"character_cut_short_by_a_character", "\xe2\x82\xc3\xa9q", 4},
+                    Bytes{"alt_with_a_cut_short_character_then_arrow", "\x1b\xc3\x1b[A", 5},
+                    Bytes{"ss3_cut_short_by_an_arrow", "\x1bO\x1b[A", 5},
+                    Bytes{"linux_console_key_cut_short_by_a_character", "\x1b[[\xc3\xa9", 5},
+                    Bytes{"each_key_cut_short_by_the_next", "\x1b[1\xc3\x1b[\xe2\x82\xacq", 9}),
+    RowName{});
+
+std::string hex(std::string_view bytes)
+{
+    std::ostringstream out;
+    for (const char byte : bytes) {
+        out << ' ' << std::hex << std::setw(2) << std::setfill('0')
+            << static_cast<unsigned>(static_cast<unsigned char>(byte));
+    }
+    return out.str();
+}
+
+// The pause reads one byte at a time and stops at the first answer, so the answers for the
+// prefixes of any input must agree: nothing until the press is whole, then its length, which
+// no byte after it changes and which never reaches past what was read.
+TEST(Presses, ReadOneByteAtATimeEndAtTheirLastByteWhateverFollows)
+{
+    // Bytes that begin, go on with, cut short or end keys, and a few ordinary ones.
+    constexpr std::string_view alphabet{"\x1b"
+                                        "[O1;5 ~Aq\r"
+                                        "\x03\x7f\xc3\xa9\xe2\x82\xac\xf0\x9f\xc0\xff"};
+    // A fixed seed, so that a failure can be repeated.
+    std::mt19937 random(20261222); // NOLINT(cert-msc32-c,cert-msc51-cpp)
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<std::size_t> size(0, 16);
+    for (int sample = 0; sample < 50'000; ++sample) {
+        std::string bytes(size(random), '\0');
+        for (char& byte : bytes) {
+            byte = alphabet[pick(random)];
+        }
+        std::optional<std::size_t> press;
+        for (std::size_t read = 0; read <= bytes.size(); ++read) {
+            const std::optional<std::size_t> answer = host::press_length(bytes.substr(0, read));
+            if (!press && answer) {
+                ASSERT_EQ(*answer, read) << "a press that does not end with its last byte:"
+                                         << hex(bytes.substr(0, read));
+                press = answer;
+            }
+            ASSERT_EQ(answer, press) << "the answer changed after" << hex(bytes.substr(0, read));
+        }
+    }
+}
 
 } // namespace

@@ -4,9 +4,8 @@
 
 #include "host/console.h"
 #include "host/key.h"
+#include "host/signal_guard.h"
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <iostream>
@@ -30,146 +29,10 @@ constexpr long key_quiet_nanoseconds = 100'000'000;
 // No key is longer; bytes beyond it are not waited for.
 constexpr std::size_t longest_key = 32;
 
-volatile std::sig_atomic_t caught_signal = 0;
-
-extern "C" void note_signal(int signal_number)
-{
-    caught_signal = signal_number;
-}
-
 bool in_foreground()
 {
     return tcgetpgrp(keyboard) == getpgrp();
 }
-
-// Holds back the signals that may end or suspend the wait, except while the wait sleeps, so
-// that each one is handled where the terminal can be put right first. Puts the signal state
-// back on destruction.
-class SignalGuard {
-public:
-    SignalGuard()
-    {
-        sigset_t all;
-        sigemptyset(&all);
-        for (const Watched& signal : signals) {
-            sigaddset(&all, signal.number);
-        }
-        sigprocmask(SIG_BLOCK, &all, &old_mask);
-        for (Watched& signal : signals) {
-            sigaction(signal.number, nullptr, &signal.old_action);
-            // What the caller chose to ignore or to hold back stays so.
-            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access)
-            signal.handled = signal.old_action.sa_handler != SIG_IGN &&
-                             sigismember(&old_mask, signal.number) == 0;
-            if (signal.handled) {
-                install(signal.number);
-            }
-        }
-    }
-
-    SignalGuard(const SignalGuard&) = delete;
-    SignalGuard& operator=(const SignalGuard&) = delete;
-    SignalGuard(SignalGuard&&) = delete;
-    SignalGuard& operator=(SignalGuard&&) = delete;
-
-    ~SignalGuard()
-    {
-        for (const Watched& signal : signals) {
-            sigaction(signal.number, &signal.old_action, nullptr);
-        }
-        sigprocmask(SIG_SETMASK, &old_mask, nullptr);
-    }
-
-    // The mask to sleep with: the caller's own, less the signals this guard handles.
-    [[nodiscard]] sigset_t mask_while_sleeping() const
-    {
-        sigset_t mask = old_mask;
-        for (const Watched& signal : signals) {
-            if (signal.handled) {
-                sigdelset(&mask, signal.number);
-            }
-        }
-        return mask;
-    }
-
-    // Stops the process as the default action of SIGTSTP would, and takes the signal back
-    // once the process is continued. Says whether it stopped: the kernel refuses to stop an
-    // orphaned process group (one that no job-control shell looks after, as under `script`
-    // or `tmux new-session`), and then the process goes straight on.
-    [[nodiscard]] bool stop_process() const
-    {
-        // A stop is over when SIGCONT comes; held back, it shows that it came.
-        sigset_t cont;
-        sigemptyset(&cont);
-        sigaddset(&cont, SIGCONT);
-        sigset_t before;
-        sigprocmask(SIG_BLOCK, &cont, &before);
-        const bool pending_before = is_pending(SIGCONT);
-
-        sigset_t tstp;
-        sigemptyset(&tstp);
-        sigaddset(&tstp, SIGTSTP);
-        sigaction(SIGTSTP, &old_action_of(SIGTSTP), nullptr);
-        sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
-        static_cast<void>(raise(SIGTSTP));
-        sigprocmask(SIG_BLOCK, &tstp, nullptr);
-        install(SIGTSTP);
-
-        const bool stopped = !pending_before && is_pending(SIGCONT);
-        if (stopped) {
-            const timespec now{0, 0};
-            static_cast<void>(sigtimedwait(&cont, nullptr, &now));
-        }
-        sigprocmask(SIG_SETMASK, &before, nullptr);
-        return stopped;
-    }
-
-    // Ends the process with the signal, as its default action would have.
-    void end_process(int signal_number) const
-    {
-        sigaction(signal_number, &old_action_of(signal_number), nullptr);
-        sigprocmask(SIG_SETMASK, &old_mask, nullptr);
-        static_cast<void>(raise(signal_number));
-    }
-
-private:
-    struct Watched {
-        int number;
-        struct sigaction old_action;
-        bool handled;
-    };
-
-    static bool is_pending(int signal_number)
-    {
-        sigset_t pending;
-        sigpending(&pending);
-        return sigismember(&pending, signal_number) == 1;
-    }
-
-    static void install(int signal_number)
-    {
-        struct sigaction action {};
-        action.sa_handler = note_signal; // NOLINT(cppcoreguidelines-pro-type-union-access)
-        sigemptyset(&action.sa_mask);
-        sigaction(signal_number, &action, nullptr);
-    }
-
-    [[nodiscard]] const struct sigaction& old_action_of(int signal_number) const
-    {
-        return std::find_if(signals.begin(), signals.end(),
-                            [=](const Watched& signal) { return signal.number == signal_number; })
-            ->old_action;
-    }
-
-    sigset_t old_mask{};
-    std::array<Watched, 5> signals{{
-        {SIGINT, {}, false},
-        {SIGQUIT, {}, false},
-        {SIGTERM, {}, false},
-        {SIGHUP, {}, false},
-        {SIGTSTP, {}, false},
-    }};
-};
 
 enum class Wake { input, quiet, signal, failed };
 
@@ -241,8 +104,7 @@ void wait_for_key(const termios& saved, const termios& raw, const SignalGuard& g
     std::string key;
     for (;;) {
         const Wake wake = wait_for_input(guard, key.empty() ? nullptr : &quiet);
-        if (const int signal_number = caught_signal; signal_number != 0) {
-            caught_signal = 0;
+        if (const int signal_number = SignalGuard::take_caught_signal(); signal_number != 0) {
             tcsetattr(keyboard, TCSANOW, &saved);
             if (signal_number != SIGTSTP) {
                 guard.end_process(signal_number);

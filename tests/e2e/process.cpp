@@ -30,8 +30,7 @@ struct Pipe {
 
     Pipe()
     {
-        std::array<int, 2> fds{};
-        check(pipe2(fds.data(), O_CLOEXEC) == 0, "pipe2");
+        const std::array<int, 2> fds = open_pipe();
         read_end = fds[0];
         write_end = fds[1];
     }
@@ -129,12 +128,36 @@ int wait_for_end(pid_t pid, std::chrono::steady_clock::time_point until)
     }
 }
 
+// Fills the pipe and makes its writes fail instead of waiting for room, so that a write to it
+// fails at once, as on a full disk.
+void fill_up(int write_end)
+{
+    check(fcntl(write_end, F_SETFL, fcntl(write_end, F_GETFL) | O_NONBLOCK) == 0, "fcntl");
+    const std::array<char, 4096> block{};
+    // Whole blocks first, then single bytes for what room a block would not fit in.
+    for (const std::size_t size : {block.size(), std::size_t{1}}) {
+        while (write(write_end, block.data(), size) > 0) {
+        }
+        check(errno == EAGAIN, "filling a pipe");
+    }
+}
+
 void write_file(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
 }
 
 } // namespace
+
+std::array<int, 2> open_pipe()
+{
+    std::array<int, 2> fds{};
+    check(pipe(fds.data()) == 0, "pipe");
+    for (const int fd : fds) {
+        check(fcntl(fd, F_SETFD, FD_CLOEXEC) == 0, "fcntl");
+    }
+    return fds;
+}
 
 void check(bool ok, const char* what)
 {
@@ -175,7 +198,7 @@ void drain(std::vector<std::pair<int, std::string*>> sources,
         for (const auto& [fd, text] : sources) {
             fds.push_back({fd, POLLIN, 0});
         }
-        if (poll(fds.data(), fds.size(), left) < 0 && errno != EINTR) {
+        if (poll(fds.data(), static_cast<nfds_t>(fds.size()), left) < 0 && errno != EINTR) {
             check(false, "poll");
         }
         for (std::size_t i = fds.size(); i-- > 0;) {
@@ -230,6 +253,7 @@ Result run(const Program& program, const Launch& launch)
     }
 
     Pipe output;
+    const Pipe full;
     switch (launch.output) {
     case Output::pipe:
     case Output::broken_pipe:
@@ -242,7 +266,13 @@ Result run(const Program& program, const Launch& launch)
         setup.close_fd(STDOUT_FILENO);
         break;
     case Output::dev_full:
-        setup.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
+        // macOS and OpenBSD have no /dev/full: there a pipe that is full refuses the write.
+        if (access("/dev/full", W_OK) == 0) {
+            setup.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
+        } else {
+            fill_up(full.write_end);
+            setup.dup(full.write_end, STDOUT_FILENO);
+        }
         break;
     }
     if (launch.output == Output::broken_pipe) {

@@ -3,6 +3,7 @@
 // Runs the built programs as separate processes, with their standard streams set up the way a
 // test needs them, and collects what they did.
 
+#include <array>
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -75,6 +76,10 @@ int remaining_ms(std::chrono::steady_clock::time_point until);
 // Reads each pipe into its string until the pipe ends; a failure when the time runs out first.
 void drain(std::vector<std::pair<int, std::string*>> sources,
            std::chrono::steady_clock::time_point until);
+
+// A pipe whose ends are closed in the programs it starts, as pipe2 with O_CLOEXEC would
+// make it where the host has pipe2 (macOS has not).
+std::array<int, 2> open_pipe();
 
 // Reads what fd has without waiting for more; fd must not block (O_NONBLOCK, or a terminal
 // with VMIN and VTIME 0).

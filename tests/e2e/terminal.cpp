@@ -108,8 +108,11 @@ TerminalSession::TerminalSession(const Program& program, Job job,
                                  const std::vector<std::string>& env,
                                  std::string_view keys_typed_ahead)
 {
-    master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    check(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0, "posix_openpt");
+    // POSIX leaves O_CLOEXEC out of what posix_openpt takes.
+    master = posix_openpt(O_RDWR | O_NOCTTY);
+    check(master >= 0 && fcntl(master, F_SETFD, FD_CLOEXEC) == 0 && grantpt(master) == 0 &&
+              unlockpt(master) == 0,
+          "posix_openpt");
     slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
     check(slave >= 0, "open pseudo-terminal");
     initial = settings();
@@ -124,10 +127,8 @@ TerminalSession::TerminalSession(const Program& program, Job job,
         check(queued > 0, "typing ahead");
     }
 
-    std::array<int, 2> error_pipe{};
-    std::array<int, 2> report_pipe{};
-    check(pipe2(error_pipe.data(), O_CLOEXEC) == 0, "pipe2");
-    check(pipe2(report_pipe.data(), O_CLOEXEC) == 0, "pipe2");
+    const std::array<int, 2> error_pipe = open_pipe();
+    const std::array<int, 2> report_pipe = open_pipe();
     errors = error_pipe[0];
     reports = report_pipe[0];
 

@@ -1,0 +1,130 @@
+# The C library functions that the POSIX programs and their test harness call, each with the
+# systems whose C library has it: glibc and musl (Linux), macOS, FreeBSD, OpenBSD and NetBSD.
+# A function that is called but not listed here fails the check until it is added, and so does
+# one listed without all six. "all" stands for the six. Each system's own manual pages are the
+# source; a doubt is said beside the entry.
+set(c_library_functions
+    # <unistd.h>
+    _exit=all
+    access=all
+    close=all
+    dup2=all
+    execve=all
+    fork=all
+    getpgrp=all
+    getpid=all
+    isatty=all
+    pipe=all
+    read=all
+    setpgid=all
+    setsid=all
+    tcgetpgrp=all
+    tcsetpgrp=all
+    write=all
+    # <fcntl.h>, <sys/ioctl.h>, <poll.h>, <sys/select.h>
+    fcntl=all
+    open=all
+    ioctl=all
+    poll=all
+    # OpenBSD since 5.4 (2013), NetBSD since 3.0.
+    pselect=all
+    # <signal.h>. On macOS and the BSDs the sigset_t operations are often macros, and then
+    # they are not called at all.
+    kill=all
+    raise=all
+    sigaction=all
+    sigaddset=all
+    sigdelset=all
+    sigemptyset=all
+    sigfillset=all
+    sigismember=all
+    signal=all
+    sigpending=all
+    sigprocmask=all
+    # OpenBSD's libc has it since 5.x, before that only libpthread.
+    sigwait=all
+    # <termios.h>
+    tcgetattr=all
+    tcsetattr=all
+    # <stdlib.h>: pseudo-terminals (OpenBSD since 5.3, 2012) and the rest.
+    abort=all
+    grantpt=all
+    mkdtemp=all
+    posix_openpt=all
+    ptsname=all
+    unlockpt=all
+    # <spawn.h>: OpenBSD since 5.2, NetBSD since 6.0.
+    posix_spawn=all
+    posix_spawn_file_actions_addclose=all
+    posix_spawn_file_actions_adddup2=all
+    posix_spawn_file_actions_addopen=all
+    posix_spawn_file_actions_destroy=all
+    posix_spawn_file_actions_init=all
+    posix_spawnattr_destroy=all
+    posix_spawnattr_init=all
+    posix_spawnattr_setflags=all
+    posix_spawnattr_setsigdefault=all
+    posix_spawnattr_setsigmask=all
+    # <sys/stat.h>, <sys/wait.h>, <time.h>
+    chmod=all
+    waitpid=all
+    nanosleep=all
+    # <string.h>, <strings.h>. bcmp is what LLVM turns an equality test of memcmp into; it is
+    # no longer in POSIX, but every one of the six still has it.
+    bcmp=all
+    # What Apple's clang clears memory with; likewise gone from POSIX and still everywhere.
+    bzero=all
+    memchr=all
+    memcmp=all
+    memcpy=all
+    memmove=all
+    memset=all
+    strcmp=all
+    strerror=all
+    strlen=all
+    # NetBSD since 1.3; OpenBSD has it in libc, though it was long undocumented there.
+    strsignal=all
+    # <stdio.h>, <ctype.h>: what libc++'s streams and GoogleTest's headers call.
+    fclose=all
+    fflush=all
+    fopen=all
+    fread=all
+    fseek=all
+    fseeko=all
+    ftello=all
+    fwrite=all
+    isalnum=all
+    # errno, wherever a C library keeps it.
+    errno=all
+    # Calls that some of the six lack, listed so that reaching for one says where it fails.
+    pipe2=glibc|musl|freebsd|openbsd|netbsd
+    sigtimedwait=glibc|musl|freebsd|netbsd
+    signalfd=glibc|musl
+    accept4=glibc|musl|freebsd|openbsd|netbsd
+    dup3=glibc|musl|freebsd|openbsd|netbsd)
+
+# The names a C library gives in its objects to what the source calls by another name.
+set(c_library_spellings
+    # errno: glibc and musl, macOS and FreeBSD, OpenBSD and NetBSD.
+    __errno_location=errno
+    __error=errno
+    __errno=errno
+    # macOS's FD_SET checks the descriptor; its ctype macros read a table of rune classes.
+    __darwin_check_fd_set_overflow=pselect
+    __maskrune=isalnum
+    _DefaultRuneLocale=isalnum
+    # macOS's own spelling of bzero on Intel.
+    __bzero=bzero)
+
+# What the compiler and the C++ runtime put in every object: the C++ ABI, unwinding, the stack
+# protector, the linker's own symbols, and glibc's single-thread flag that libstdc++'s headers
+# read where glibc has it. Matched as regular expressions.
+set(toolchain_symbols
+    "^__cxa_"
+    "^__gxx_personality_v0$"
+    "^__dynamic_cast$"
+    "^_Unwind_"
+    "^__dso_handle$"
+    "^_GLOBAL_OFFSET_TABLE_$"
+    "^__stack_chk_(fail|guard)$"
+    "^__libc_single_threaded$")

@@ -1,0 +1,88 @@
+# Lists what the given objects call in the C library and checks it against c_library.cmake:
+# every function must be there, and there for all six systems.
+#   cmake -DNM=... -DOBJECTS="a.o|b.o" [-DMACHO=ON] -P check_c_library.cmake
+# Mach-O names carry a leading underscore and sometimes a $-suffix for the variant they bind.
+
+include("${CMAKE_CURRENT_LIST_DIR}/c_library.cmake")
+
+# The value of key in a list of key=value entries, or nothing.
+function(value_of entries key output)
+  set(found "")
+  foreach(entry IN LISTS ${entries})
+    if(entry MATCHES "^([^=]+)=(.*)$" AND CMAKE_MATCH_1 STREQUAL key)
+      set(found "${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+  set(${output} "${found}" PARENT_SCOPE)
+endfunction()
+
+set(six glibc musl macos freebsd openbsd netbsd)
+
+string(REPLACE "|" ";" objects "${OBJECTS}")
+# POSIX's format, which GNU's and LLVM's nm both write alike: "name U" for each undefined name.
+execute_process(COMMAND "${NM}" -P -u ${objects} OUTPUT_VARIABLE listing RESULT_VARIABLE status
+                ERROR_VARIABLE err)
+if(NOT status STREQUAL "0")
+  message(FATAL_ERROR "${NM} -P -u failed: ${err}")
+endif()
+string(REGEX MATCHALL "(^|\n)[^ \n]+ U" undefined "${listing}")
+list(TRANSFORM undefined REPLACE "^\n?([^ ]+) U$" "\\1")
+list(REMOVE_DUPLICATES undefined)
+
+set(failures "")
+set(checked "")
+foreach(symbol IN LISTS undefined)
+  if(MACHO)
+    if(symbol MATCHES "^_([^$]*)")
+      set(symbol "${CMAKE_MATCH_1}")
+    endif()
+  endif()
+  if(symbol MATCHES "^_Z") # C++: the C++ library's, not the C library's
+    continue()
+  endif()
+  set(from_toolchain OFF)
+  foreach(pattern IN LISTS toolchain_symbols)
+    if(symbol MATCHES "${pattern}")
+      set(from_toolchain ON)
+    endif()
+  endforeach()
+  if(from_toolchain)
+    continue()
+  endif()
+
+  set(name "${symbol}")
+  # _FORTIFY_SOURCE's checked forms stand for the functions they check.
+  if(name MATCHES "^__(.+)_chk$")
+    set(name "${CMAKE_MATCH_1}")
+  endif()
+  value_of(c_library_spellings "${name}" spelled)
+  if(spelled)
+    set(name "${spelled}")
+  endif()
+
+  value_of(c_library_functions "${name}" systems)
+  if(NOT systems)
+    string(APPEND failures "  ${symbol}: not in tests/posix/c_library.cmake; add it, with the "
+                           "systems that have it\n")
+    continue()
+  endif()
+  if(NOT systems STREQUAL "all")
+    string(REPLACE "|" ";" systems "${systems}")
+    set(missing ${six})
+    list(REMOVE_ITEM missing ${systems})
+    list(JOIN missing ", " missing)
+    string(APPEND failures "  ${symbol}: not on ${missing}\n")
+    continue()
+  endif()
+  list(APPEND checked "${name}")
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "calls that some POSIX host's C library lacks:\n${failures}")
+endif()
+if(NOT checked)
+  message(FATAL_ERROR "no call into the C library found: is ${NM} reading the objects?")
+endif()
+list(REMOVE_DUPLICATES checked)
+list(LENGTH checked count)
+message(STATUS "${count} C library functions, each on all six systems")

@@ -54,12 +54,17 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT DEMO_SANITIZE)
     target_link_options(project_hardening INTERFACE -fstack-protector-strong
                         LINKER:--dynamicbase LINKER:--nxcompat)
   else()
-    target_compile_options(project_hardening INTERFACE -fstack-clash-protection)
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
       target_compile_options(project_hardening INTERFACE -fcf-protection=full)
     endif()
-    target_link_options(project_hardening INTERFACE LINKER:-z,relro LINKER:-z,now
-                        LINKER:-z,noexecstack)
+    # Apple's toolchain has neither: clang protects no Darwin stack from clashes, and Apple's
+    # linker, which makes every program a PIE with a stack that is not executable, takes no
+    # -z options.
+    if(NOT APPLE)
+      target_compile_options(project_hardening INTERFACE -fstack-clash-protection)
+      target_link_options(project_hardening INTERFACE LINKER:-z,relro LINKER:-z,now
+                          LINKER:-z,noexecstack)
+    endif()
   endif()
 endif()
 

@@ -1,9 +1,11 @@
 # Checks what a built program is, not the flags that should have made it so: an ELF program is
 # a PIE with its relocations read-only after start (BIND_NOW, GNU_RELRO) and a stack that is not
 # executable, and a static one needs no loader and no library; a Windows one is marked for ASLR
-# and DEP and can be moved; and some function of the project's own checks a stack canary.
+# and DEP and can be moved; a Mach-O one is a PIE with a stack that is not executable; and
+# some function of the project's own checks a stack canary.
 #   cmake -DPROGRAM=... -DOBJDUMP=... -DNM=... [-DREADELF=...] [-DSTATIC=ON] -P check_hardening.cmake
-# OBJDUMP is GNU's: it names the PLT entry that a call goes through.
+# OBJDUMP is GNU's, which names the PLT entry that a call goes through, except for Mach-O,
+# which only LLVM's reads.
 
 function(run output)
   execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE status ERROR_VARIABLE err)
@@ -14,7 +16,8 @@ function(run output)
 endfunction()
 
 set(failures "")
-run(format "${OBJDUMP}" -f "${PROGRAM}")
+# LLVM's objdump names a Mach-O file's format, then fails on the rest of -f.
+execute_process(COMMAND "${OBJDUMP}" -f "${PROGRAM}" OUTPUT_VARIABLE format ERROR_QUIET)
 
 if(format MATCHES "file format elf")
   run(headers "${READELF}" --wide --file-header --program-headers --dynamic "${PROGRAM}")
@@ -52,8 +55,19 @@ elseif(format MATCHES "file format pei-")
   if(nx_compat EQUAL 0)
     string(APPEND failures "not marked for data execution prevention (NX_COMPAT)\n")
   endif()
+elseif(format MATCHES "file format mach-o")
+  # Read with LLVM's objdump, as macOS's own objdump is. Apple's linker has no lazy-binding or
+  # RELRO switches of the ELF kind, so a Mach-O program's part is the PIE flag and a stack that
+  # is not executable.
+  run(headers "${OBJDUMP}" --macho --private-header "${PROGRAM}")
+  if(NOT headers MATCHES "[ \t]PIE[ \t\n]")
+    string(APPEND failures "not a position-independent executable (no PIE flag)\n")
+  endif()
+  if(headers MATCHES "ALLOW_STACK_EXECUTION")
+    string(APPEND failures "the stack is executable (ALLOW_STACK_EXECUTION)\n")
+  endif()
 else()
-  message(FATAL_ERROR "neither ELF nor PE: ${format}")
+  message(FATAL_ERROR "neither ELF, PE nor Mach-O: ${format}")
 endif()
 
 # The project's own functions, and whether any of them calls the canary's failure handler.
@@ -64,10 +78,22 @@ list(TRANSFORM own REPLACE "^[0-9a-f]+ [Tt] (.*)\n$" "\\1")
 if(NOT own)
   message(FATAL_ERROR "none of the project's functions is among the symbols of ${PROGRAM}")
 endif()
+# Mach-O code calls a library through stubs that the disassembly leaves unnamed, so there the
+# calls are told by the addresses of the canary handler's stubs.
+set(canary_call "call[^\n]*<_*stack_chk_fail")
+set(disassemble "--disassemble=")
+if(format MATCHES "mach-o")
+  run(stubs "${OBJDUMP}" --macho --indirect-symbols "${PROGRAM}")
+  string(REGEX MATCHALL "0x0*[0-9a-f]+ +[0-9]+ ___stack_chk_fail\n" handlers "${stubs}")
+  list(TRANSFORM handlers REPLACE "^0x0*([0-9a-f]+) .*$" "\\1")
+  list(JOIN handlers "|" handlers)
+  set(canary_call "(call|bl)[^\n]*[ \t]0x(${handlers})[ \n]")
+  set(disassemble "--disassemble-symbols=")
+endif()
 set(guarded "")
 foreach(function IN LISTS own)
-  run(code "${OBJDUMP}" -d "--disassemble=${function}" "${PROGRAM}")
-  if(code MATCHES "call[^\n]*<_*stack_chk_fail")
+  run(code "${OBJDUMP}" -d "${disassemble}${function}" "${PROGRAM}")
+  if(code MATCHES "${canary_call}")
     list(APPEND guarded "${function}")
   endif()
 endforeach()

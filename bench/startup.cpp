@@ -1,8 +1,8 @@
 // Whole-process cost of starting programs: each is spawned, with standard input and output the
 // null device, and reaped, the programs taking turns run after run so that whatever else the
-// machine does falls on all of them alike. Prints each program's median and its ratio to the
-// first program's.
-//   bench_startup RUNS FLOOR PROGRAM...
+// machine does falls on all of them alike. The programs come in pairs, a floor and a program
+// measured against it; prints each one's median, and each program's ratio to its floor.
+//   bench_startup RUNS FLOOR PROGRAM [FLOOR PROGRAM]...
 
 #include <algorithm>
 #include <chrono>
@@ -56,8 +56,9 @@ int main(int argc, char** argv)
 {
     const std::span<char*> raw(argv, static_cast<std::size_t>(argc));
     const std::vector<std::string> args(raw.begin(), raw.end());
-    if (args.size() < 4) {
-        static_cast<void>(std::fprintf(stderr, "usage: bench_startup RUNS FLOOR PROGRAM...\n"));
+    if (args.size() < 4 || args.size() % 2 != 0) {
+        static_cast<void>(
+            std::fprintf(stderr, "usage: bench_startup RUNS FLOOR PROGRAM [FLOOR PROGRAM]...\n"));
         return 2;
     }
     const int runs = std::stoi(args[1]);
@@ -80,11 +81,12 @@ int main(int argc, char** argv)
     }
     posix_spawn_file_actions_destroy(&streams);
 
-    const double floor = median(samples[0]);
     std::printf("%-8s %12s %8s  %s\n", "runs", "median (us)", "ratio", "program");
-    for (std::size_t i = 0; i < programs.size(); ++i) {
-        const double cost = median(samples[i]);
-        std::printf("%-8d %12.1f %8.3f  %s\n", runs, cost, cost / floor, programs[i].c_str());
+    for (std::size_t i = 0; i < programs.size(); i += 2) {
+        const double floor = median(samples[i]);
+        const double cost = median(samples[i + 1]);
+        std::printf("%-8d %12.1f %8s  %s\n", runs, floor, "1", programs[i].c_str());
+        std::printf("%-8d %12.1f %8.3f  %s\n", runs, cost, cost / floor, programs[i + 1].c_str());
     }
     return 0;
 }

@@ -18,5 +18,5 @@ elseif(WINE_EXECUTABLE AND WINESERVER_EXECUTABLE AND WINEBOOT_EXECUTABLE)
   set(DEMO_EMULATOR_TEST_PROPERTIES FIXTURES_REQUIRED wine)
 else()
   message(WARNING "Wine not found: the Windows programs build, but no test can run them "
-                  "(scripts/install-windows-toolchain installs it)")
+                  "(scripts/install-toolchains installs it)")
 endif()

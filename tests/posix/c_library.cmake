@@ -94,8 +94,9 @@ set(c_library_functions
     ftello=all
     fwrite=all
     isalnum=all
-    # errno, wherever a C library keeps it.
+    # errno, wherever a C library keeps it, and assert, whatever each calls when it fails.
     errno=all
+    assert=all
     # Calls that some of the six lack, listed so that reaching for one says where it fails.
     pipe2=glibc|musl|freebsd|openbsd|netbsd
     sigtimedwait=glibc|musl|freebsd|netbsd
@@ -109,6 +110,12 @@ set(c_library_spellings
     __errno_location=errno
     __error=errno
     __errno=errno
+    # assert: glibc and musl, macOS, FreeBSD, OpenBSD, NetBSD.
+    __assert_fail=assert
+    __assert_rtn=assert
+    __assert=assert
+    __assert2=assert
+    __assert13=assert
     # macOS's FD_SET checks the descriptor; its ctype macros read a table of rune classes.
     __darwin_check_fd_set_overflow=pselect
     __maskrune=isalnum
@@ -117,9 +124,10 @@ set(c_library_spellings
     __bzero=bzero)
 
 # What the compiler and the C++ runtime put in every object: the C++ ABI, unwinding, the stack
-# protector, the linker's own symbols, and glibc's single-thread flag that libstdc++'s headers
-# read where glibc has it. Matched as regular expressions.
+# protector, the sanitizers' runtimes, the linker's own symbols, and glibc's single-thread flag
+# that libstdc++'s headers read where glibc has it. Matched as regular expressions.
 set(toolchain_symbols
+    "^__(asan|lsan|ubsan|sanitizer)_"
     "^__cxa_"
     "^__gxx_personality_v0$"
     "^__dynamic_cast$"

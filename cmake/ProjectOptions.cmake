@@ -91,7 +91,8 @@ function(demo_apply_options target)
 endfunction()
 
 # A program users run: linked as a static PIE where asked, so that it needs no shared library
-# at run time and starts with no dynamic loader.
+# at run time and starts with no dynamic loader. Installed with its manual page, which lies
+# beside its sources.
 function(demo_add_program target)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE host)
@@ -109,4 +110,5 @@ function(demo_add_program target)
                         LINKER:-z,pack-relative-relocs)
   endif()
   install(TARGETS ${target})
+  install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/${target}.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endfunction()

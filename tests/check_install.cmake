@@ -1,5 +1,5 @@
-# Installs the build into a fresh prefix and checks that the two programs and their two
-# documents, and nothing else, land there.
+# Installs the build into a fresh prefix and checks that the two programs, their two
+# documents and their manual pages, and nothing else, land there.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DSUFFIX=.exe -P check_install.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -12,7 +12,7 @@ endif()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
 set(expected "bin/areademo${SUFFIX};bin/guarddemo${SUFFIX};share/doc/windemo/LICENSE"
-             "share/doc/windemo/README.md")
+             "share/doc/windemo/README.md;share/man/man1/areademo.1;share/man/man1/guarddemo.1")
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed: ${installed}\nexpected: ${expected}")
 endif()

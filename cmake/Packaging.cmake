@@ -43,7 +43,12 @@ if(WIN32)
   set(release_files "${CPACK_PACKAGE_FILE_NAME}.zip")
 else()
   set(CPACK_GENERATOR TGZ DEB)
-  string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" demo_system)
+  # The processor as its users name it: armhf for 32-bit ARM with hardware floating point.
+  set(processor "${CMAKE_SYSTEM_PROCESSOR}")
+  if(deb_architecture STREQUAL "armhf")
+    set(processor armhf)
+  endif()
+  string(TOLOWER "${CMAKE_SYSTEM_NAME}-${processor}" demo_system)
   set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${demo_system}")
   set(CPACK_DEBIAN_FILE_NAME "${PROJECT_NAME}_${PROJECT_VERSION}_${deb_architecture}.deb")
   set(release_files "${CPACK_PACKAGE_FILE_NAME}.tar.gz" "${CPACK_DEBIAN_FILE_NAME}")
@@ -76,6 +81,8 @@ endif()
 
 # Read by the CPack scripts below.
 set(CPACK_DEMO_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_DEMO_STATIC_PIE ${DEMO_STATIC_PIE})
+set(CPACK_DEMO_STATIC ${DEMO_STATIC})
 set(CPACK_DEMO_RELEASE_FILES ${release_files})
 
 # Runs in CPack before each generator: takes the packages' one timestamp from the last commit.

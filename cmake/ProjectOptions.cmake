@@ -6,6 +6,8 @@ check_pie_supported()
 option(DEMO_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 option(DEMO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(DEMO_STATIC_PIE "Link the programs as static position-independent executables" OFF)
+option(DEMO_STATIC "Link the programs statically, not as PIEs (for a C library without the \
+static-PIE start file)" OFF)
 
 add_library(project_warnings INTERFACE)
 if(MSVC)
@@ -54,8 +56,12 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT DEMO_SANITIZE)
     target_link_options(project_hardening INTERFACE -fstack-protector-strong
                         LINKER:--dynamicbase LINKER:--nxcompat)
   else()
+    # Control-flow protection where the processor has it: CET on x86, and on 64-bit ARM
+    # return addresses signed with pointer authentication and BTI landing pads.
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
       target_compile_options(project_hardening INTERFACE -fcf-protection=full)
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+      target_compile_options(project_hardening INTERFACE -mbranch-protection=standard)
     endif()
     # Apple's toolchain has neither: clang protects no Darwin stack from clashes, and Apple's
     # linker, which makes every program a PIE with a stack that is not executable, takes no
@@ -97,17 +103,25 @@ function(demo_add_program target)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE host)
   demo_apply_options(${target})
-  if(DEMO_STATIC_PIE)
-    if(WIN32 OR DEMO_SANITIZE)
-      message(FATAL_ERROR "DEMO_STATIC_PIE is for ELF hosts, without the sanitizers")
-    endif()
+  if((DEMO_STATIC_PIE OR DEMO_STATIC) AND (WIN32 OR DEMO_SANITIZE))
+    message(FATAL_ERROR "DEMO_STATIC_PIE and DEMO_STATIC are for ELF hosts, without the "
+                        "sanitizers")
+  endif()
+  if(DEMO_STATIC)
+    set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+    target_link_options(${target} PRIVATE -static LINKER:--gc-sections)
+  elseif(DEMO_STATIC_PIE)
     # CMake's own PIE link flag would make it a dynamic PIE, so the flags are given here.
     # Sections of their own let the linker leave out what the program never reaches, and
-    # packed relative relocations keep the relocation pass at start-up short.
+    # packed relative relocations, which Debian's linker makes for x86 alone, keep the
+    # relocation pass at start-up short.
     set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE)
     target_compile_options(${target} PRIVATE -fPIE -ffunction-sections -fdata-sections)
-    target_link_options(${target} PRIVATE -static-pie LINKER:--gc-sections
-                        LINKER:-z,pack-relative-relocs)
+    target_link_options(${target} PRIVATE -static-pie LINKER:--gc-sections)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
+      target_link_options(${target} PRIVATE LINKER:-z,pack-relative-relocs)
+    endif()
   endif()
   install(TARGETS ${target})
   install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/${target}.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

@@ -74,14 +74,27 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   endforeach()
   write_debian_changelog("${docs}/changelog")
   compress("${docs}/changelog")
-  # The programs are static PIEs: ELF files of the shared-object type that need no library
-  # at all, not even the C library, which lintian takes for shared libraries without one.
-  file(MAKE_DIRECTORY "${prefix}/share/lintian/overrides")
-  string(CONCAT overrides
-         "# Static position-independent executables, not shared libraries: they need no library.\n"
-         "${CPACK_PACKAGE_NAME}: shared-library-lacks-prerequisites [usr/bin/areademo]\n"
-         "${CPACK_PACKAGE_NAME}: shared-library-lacks-prerequisites [usr/bin/guarddemo]\n")
-  file(WRITE "${prefix}/share/lintian/overrides/${CPACK_PACKAGE_NAME}" "${overrides}")
+  # What lintian says of static programs that is not so of these.
+  if(CPACK_DEMO_STATIC_PIE)
+    # Static PIEs are ELF files of the shared-object type that need no library at all, not
+    # even the C library; lintian takes them for shared libraries that lack one.
+    set(tag shared-library-lacks-prerequisites)
+    set(reason "Static position-independent executables, not shared libraries: they need "
+               "no library.")
+  elseif(CPACK_DEMO_STATIC)
+    # Static on purpose, as the release for every architecture is; Debian's armhf C library
+    # has no start file for static PIEs, so these are static programs at fixed addresses.
+    set(tag statically-linked-binary)
+    set(reason "Static on purpose, so that they run on any Linux of this architecture: "
+               "the C library has no static-PIE start file.")
+  endif()
+  if(CPACK_DEMO_STATIC_PIE OR CPACK_DEMO_STATIC)
+    file(MAKE_DIRECTORY "${prefix}/share/lintian/overrides")
+    string(CONCAT overrides "# " ${reason} "\n"
+                  "${CPACK_PACKAGE_NAME}: ${tag} [usr/bin/areademo]\n"
+                  "${CPACK_PACKAGE_NAME}: ${tag} [usr/bin/guarddemo]\n")
+    file(WRITE "${prefix}/share/lintian/overrides/${CPACK_PACKAGE_NAME}" "${overrides}")
+  endif()
   fix_directory_modes()
 else()
   file(RENAME "${docs}/README.md" "${stage}/README.md")

@@ -3,7 +3,8 @@
 # executable, and a static one needs no loader and no library; a Windows one is marked for ASLR
 # and DEP and can be moved; a Mach-O one is a PIE with a stack that is not executable; and
 # some function of the project's own checks a stack canary.
-#   cmake -DPROGRAM=... -DOBJDUMP=... -DNM=... [-DREADELF=...] [-DSTATIC=ON] -P check_hardening.cmake
+#   cmake -DPROGRAM=... -DOBJDUMP=... -DNM=... [-DREADELF=...] [-DSTATIC=ON] [-DPIE=OFF]
+#         -P check_hardening.cmake
 # OBJDUMP is GNU's, which names the PLT entry that a call goes through, except for Mach-O,
 # which only LLVM's reads.
 
@@ -15,20 +16,40 @@ function(run output)
   set(${output} "${text}" PARENT_SCOPE)
 endfunction()
 
+if(NOT DEFINED PIE)
+  set(PIE ON)
+endif()
 set(failures "")
 # LLVM's objdump names a Mach-O file's format, then fails on the rest of -f.
 execute_process(COMMAND "${OBJDUMP}" -f "${PROGRAM}" OUTPUT_VARIABLE format ERROR_QUIET)
 
 if(format MATCHES "file format elf")
-  run(headers "${READELF}" --wide --file-header --program-headers --dynamic "${PROGRAM}")
-  if(NOT headers MATCHES "Type: +DYN" OR NOT headers MATCHES "\\(FLAGS_1\\)[^\n]* PIE")
+  run(headers "${READELF}" --wide --file-header --program-headers --section-headers --dynamic
+      "${PROGRAM}")
+  if(PIE AND (NOT headers MATCHES "Type: +DYN" OR NOT headers MATCHES "\\(FLAGS_1\\)[^\n]* PIE"))
     string(APPEND failures "not a position-independent executable\n")
-  endif()
-  if(NOT headers MATCHES "\\(FLAGS\\)[^\n]* BIND_NOW" AND NOT headers MATCHES "\\(FLAGS_1\\)[^\n]* NOW")
-    string(APPEND failures "symbols are bound lazily (no BIND_NOW)\n")
+  elseif(NOT PIE AND NOT headers MATCHES "Type: +EXEC")
+    string(APPEND failures "not an executable of a fixed address, as it was linked to be\n")
   endif()
   if(NOT headers MATCHES "\n +GNU_RELRO ")
     string(APPEND failures "no read-only segment after relocation (GNU_RELRO)\n")
+  elseif(headers MATCHES "There is no dynamic section")
+    # Nothing is bound at run time: full RELRO is the GOT lying wholly in the segment that is
+    # made read-only once the start-up code has relocated it.
+    string(REGEX MATCH "\n +GNU_RELRO +0x[0-9a-f]+ +0x([0-9a-f]+) +0x[0-9a-f]+ +0x[0-9a-f]+ +0x([0-9a-f]+)"
+                 relro "${headers}")
+    math(EXPR relro_start "0x${CMAKE_MATCH_1}")
+    math(EXPR relro_end "0x${CMAKE_MATCH_1} + 0x${CMAKE_MATCH_2}")
+    string(REGEX MATCH "\\] \\.got +PROGBITS +([0-9a-f]+) +[0-9a-f]+ +([0-9a-f]+)" got "${headers}")
+    if(got)
+      math(EXPR got_start "0x${CMAKE_MATCH_1}")
+      math(EXPR got_end "0x${CMAKE_MATCH_1} + 0x${CMAKE_MATCH_2}")
+      if(got_start LESS relro_start OR got_end GREATER relro_end)
+        string(APPEND failures "the GOT is not all read-only after relocation (GNU_RELRO)\n")
+      endif()
+    endif()
+  elseif(NOT headers MATCHES "\\(FLAGS\\)[^\n]* BIND_NOW" AND NOT headers MATCHES "\\(FLAGS_1\\)[^\n]* NOW")
+    string(APPEND failures "symbols are bound lazily (no BIND_NOW)\n")
   endif()
   if(NOT headers MATCHES "\n +GNU_STACK +[^\n]* RW +0x")
     string(APPEND failures "the stack is executable, or has no GNU_STACK header\n")
@@ -80,7 +101,7 @@ if(NOT own)
 endif()
 # Mach-O code calls a library through stubs that the disassembly leaves unnamed, so there the
 # calls are told by the addresses of the canary handler's stubs.
-set(canary_call "call[^\n]*<_*stack_chk_fail")
+set(canary_call "(call|bl|blx)[ \t][^\n]*<_*stack_chk_fail")
 set(disassemble "--disassemble=")
 if(format MATCHES "mach-o")
   run(stubs "${OBJDUMP}" --macho --indirect-symbols "${PROGRAM}")
@@ -99,6 +120,20 @@ foreach(function IN LISTS own)
 endforeach()
 if(NOT guarded)
   string(APPEND failures "no stack protector: none of ${own} checks a canary\n")
+endif()
+
+# On 64-bit ARM Linux, the project's functions sign their return addresses.
+if(format MATCHES "elf64-(little)?aarch64")
+  set(signed "")
+  foreach(function IN LISTS own)
+    run(code "${OBJDUMP}" -d "--disassemble=${function}" "${PROGRAM}")
+    if(code MATCHES "[ \t]paciasp")
+      list(APPEND signed "${function}")
+    endif()
+  endforeach()
+  if(NOT signed)
+    string(APPEND failures "no pointer authentication: none of ${own} signs its return\n")
+  endif()
 endif()
 
 if(failures)

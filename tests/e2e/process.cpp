@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
@@ -147,6 +148,17 @@ void write_file(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The words of a list in which each is ended by '|'.
+std::vector<std::string> words_of(std::string_view list)
+{
+    std::vector<std::string> words;
+    for (std::size_t end = 0; (end = list.find('|')) != std::string_view::npos;) {
+        words.emplace_back(list.substr(0, end));
+        list.remove_prefix(end + 1);
+    }
+    return words;
+}
+
 } // namespace
 
 std::array<int, 2> open_pipe()
@@ -224,6 +236,14 @@ std::vector<Program> programs()
     };
 }
 
+std::vector<std::string> command_line(const Program& program, const std::vector<std::string>& args)
+{
+    std::vector<std::string> words = words_of(DEMO_EMULATOR);
+    words.push_back(program.path);
+    words.insert(words.end(), args.begin(), args.end());
+    return words;
+}
+
 Result run(const Program& program, const Launch& launch)
 {
     const TempDir scratch;
@@ -282,9 +302,8 @@ Result run(const Program& program, const Launch& launch)
     Pipe error;
     setup.dup(error.write_end, STDERR_FILENO);
 
-    std::vector<std::string> argv{program.path};
-    argv.insert(argv.end(), launch.args.begin(), launch.args.end());
-    const pid_t pid = setup.spawn(program.path, argv, launch.env);
+    const std::vector<std::string> argv = command_line(program, launch.args);
+    const pid_t pid = setup.spawn(argv.front(), argv, launch.env);
     output.close_write();
     error.close_write();
 

@@ -31,6 +31,11 @@ inline void PrintTo(const Program& program, std::ostream* out)
 
 std::vector<Program> programs();
 
+// The words that start the program with the given arguments: in a cross build, the
+// emulator's words come first.
+std::vector<std::string> command_line(const Program& program,
+                                      const std::vector<std::string>& args = {});
+
 enum class Input {
     dev_null,
     closed,

@@ -132,7 +132,8 @@ TerminalSession::TerminalSession(const Program& program, Job job,
     errors = error_pipe[0];
     reports = report_pipe[0];
 
-    const CStringArray argv({program.path});
+    const std::vector<std::string> words = command_line(program);
+    const CStringArray argv(words);
     const CStringArray envp(env);
 
     shell = fork();
@@ -140,7 +141,7 @@ TerminalSession::TerminalSession(const Program& program, Job job,
     if (shell == 0) {
         close(error_pipe[0]);
         close(report_pipe[0]);
-        run_shell(slave, master, error_pipe[1], report_pipe[1], job, program.path.c_str(),
+        run_shell(slave, master, error_pipe[1], report_pipe[1], job, words.front().c_str(),
                   argv.get(), envp.get());
     }
     close(error_pipe[1]);

@@ -124,10 +124,13 @@ set(c_library_spellings
     __bzero=bzero)
 
 # What the compiler and the C++ runtime put in every object: the C++ ABI, unwinding, the stack
-# protector, the sanitizers' runtimes, the linker's own symbols, and glibc's single-thread flag
+# protector, the sanitizers' runtimes, the compiler runtime's ARM helpers (the EABI's, and the
+# out-of-line atomics of 64-bit ARM), the linker's own symbols, and glibc's single-thread flag
 # that libstdc++'s headers read where glibc has it. Matched as regular expressions.
 set(toolchain_symbols
     "^__(asan|lsan|ubsan|sanitizer)_"
+    "^__aeabi_"
+    "^__aarch64_"
     "^__cxa_"
     "^__gxx_personality_v0$"
     "^__dynamic_cast$"

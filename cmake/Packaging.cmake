@@ -70,7 +70,8 @@ if(DEMO_SOURCE_ARCHIVE)
     add_custom_target(
       source_archive ALL
       COMMAND git -C "${PROJECT_SOURCE_DIR}" archive --format=tar.gz
-              "--prefix=${PROJECT_NAME}-${PROJECT_VERSION}/" "--output=${PROJECT_BINARY_DIR}/${source_archive}" HEAD
+              "--prefix=${PROJECT_NAME}-${PROJECT_VERSION}/"
+              "--output=${PROJECT_BINARY_DIR}/${source_archive}" HEAD
       COMMENT "Packing the commit's files into ${source_archive}"
       VERBATIM)
     list(APPEND release_files "${source_archive}")

@@ -124,5 +124,6 @@ function(demo_add_program target)
     endif()
   endif()
   install(TARGETS ${target})
-  install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/${target}.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/${target}.1"
+          DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endfunction()

@@ -29,8 +29,10 @@ function(write_debian_changelog file)
   foreach(line IN LISTS lines)
     if(line MATCHES "^## ([^ ]+) \\(([0-9]+-[0-9]+-[0-9]+)\\)$")
       string(APPEND text "${trailer}")
-      execute_process(COMMAND date --utc --rfc-email --date "${CMAKE_MATCH_2}"
-                      OUTPUT_VARIABLE day OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+      execute_process(
+        COMMAND date --utc --rfc-email --date "${CMAKE_MATCH_2}"
+        OUTPUT_VARIABLE day
+        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
       string(APPEND text "${CPACK_PACKAGE_NAME} (${CMAKE_MATCH_1}) unstable; urgency=medium\n\n")
       set(trailer "\n -- ${CPACK_DEBIAN_PACKAGE_MAINTAINER}  ${day}\n\n")
     elseif(trailer AND line MATCHES "^- (.*)$")

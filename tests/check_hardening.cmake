@@ -36,10 +36,11 @@ if(format MATCHES "file format elf")
   elseif(headers MATCHES "There is no dynamic section")
     # Nothing is bound at run time: full RELRO is the GOT lying wholly in the segment that is
     # made read-only once the start-up code has relocated it.
-    string(REGEX MATCH "\n +GNU_RELRO +0x[0-9a-f]+ +0x([0-9a-f]+) +0x[0-9a-f]+ +0x[0-9a-f]+ +0x([0-9a-f]+)"
-                 relro "${headers}")
-    math(EXPR relro_start "0x${CMAKE_MATCH_1}")
-    math(EXPR relro_end "0x${CMAKE_MATCH_1} + 0x${CMAKE_MATCH_2}")
+    # Offset, address, physical address, size in the file, size in memory.
+    set(hex "0x([0-9a-f]+)")
+    string(REGEX MATCH "\n +GNU_RELRO +${hex} +${hex} +${hex} +${hex} +${hex}" relro "${headers}")
+    math(EXPR relro_start "0x${CMAKE_MATCH_2}")
+    math(EXPR relro_end "0x${CMAKE_MATCH_2} + 0x${CMAKE_MATCH_5}")
     string(REGEX MATCH "\\] \\.got +PROGBITS +([0-9a-f]+) +[0-9a-f]+ +([0-9a-f]+)" got "${headers}")
     if(got)
       math(EXPR got_start "0x${CMAKE_MATCH_1}")
@@ -48,7 +49,8 @@ if(format MATCHES "file format elf")
         string(APPEND failures "the GOT is not all read-only after relocation (GNU_RELRO)\n")
       endif()
     endif()
-  elseif(NOT headers MATCHES "\\(FLAGS\\)[^\n]* BIND_NOW" AND NOT headers MATCHES "\\(FLAGS_1\\)[^\n]* NOW")
+  elseif(NOT headers MATCHES "\\(FLAGS\\)[^\n]* BIND_NOW"
+         AND NOT headers MATCHES "\\(FLAGS_1\\)[^\n]* NOW")
     string(APPEND failures "symbols are bound lazily (no BIND_NOW)\n")
   endif()
   if(NOT headers MATCHES "\n +GNU_STACK +[^\n]* RW +0x")

@@ -34,6 +34,16 @@ bool in_foreground()
     return tcgetpgrp(keyboard) == getpgrp();
 }
 
+// Puts the terminal in the given mode, but only from the foreground: there the terminal is the
+// shell's, and a change from a background job would stop it again (SIGTTOU), whatever tostop
+// says.
+void set_mode(const termios& mode)
+{
+    if (in_foreground()) {
+        tcsetattr(keyboard, TCSANOW, &mode);
+    }
+}
+
 enum class Wake { input, quiet, signal, failed };
 
 // Sleeps until the keyboard has input, a watched signal arrives, or the timeout (when given)
@@ -105,18 +115,19 @@ void wait_for_key(const termios& saved, const termios& raw, const SignalGuard& g
     for (;;) {
         const Wake wake = wait_for_input(guard, key.empty() ? nullptr : &quiet);
         if (const int signal_number = SignalGuard::take_caught_signal(); signal_number != 0) {
-            tcsetattr(keyboard, TCSANOW, &saved);
+            set_mode(saved);
             if (signal_number != SIGTSTP) {
                 guard.end_process(signal_number);
                 return;
             }
             if (!guard.stop_process()) {
                 // Nobody could have continued a stopped process: the wait goes on as it was.
-                tcsetattr(keyboard, TCSANOW, &raw);
+                set_mode(raw);
                 continue;
             }
-            // Continued in the background, it behaves as if started there; in the
-            // foreground, the shell has written since, so the wait starts again.
+            // Continued in the background (the shell's bg), it behaves as if started there:
+            // it returns and touches the terminal no more. In the foreground, the shell has
+            // written since, so the wait starts again.
             if (!in_foreground()) {
                 return;
             }
@@ -134,7 +145,7 @@ void wait_for_key(const termios& saved, const termios& raw, const SignalGuard& g
             }
         }
     }
-    tcsetattr(keyboard, TCSANOW, &saved);
+    set_mode(saved);
 }
 
 } // namespace
@@ -160,7 +171,11 @@ void pause()
     const termios raw = raw_mode(saved);
     start_waiting(raw);
     wait_for_key(saved, raw, guard);
-    std::cout << std::endl;
+    // The prompt's line is ended only where it stands: from the background, the newline
+    // would come after the shell's own prompt, or stop the job under tostop.
+    if (in_foreground()) {
+        std::cout << std::endl;
+    }
 }
 
 } // namespace host

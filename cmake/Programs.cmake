@@ -1,0 +1,49 @@
+# The project's targets: what every one of them links, and the programs users run, each
+# declared once with the facts that the tests, the install and the packages read.
+
+include(CheckPIESupported)
+check_pie_supported()
+
+include(Warnings)
+include(Sanitizers)
+include(Hardening)
+include(WindowsVersion)
+include(Linkage)
+
+# The one place a target picks up the project's language level, warnings, sanitizers,
+# hardening and Windows header, and the source and build paths are kept out of what it builds.
+function(demo_apply_options target)
+  target_compile_features(${target} PRIVATE cxx_std_20)
+  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(${target} PRIVATE project_warnings project_sanitizers project_hardening
+                                          project_windows)
+  if(NOT MSVC)
+    target_compile_options(
+      ${target} PRIVATE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/="
+                        "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
+  endif()
+endfunction()
+
+# A program users run, from its folder's CMakeLists.txt:
+#   demo_add_program(NAME SOURCE... REPORT "the line it writes")
+# Its manual page, NAME.1, lies beside its sources, and it is installed with it. The programs
+# are listed, in the order declared, in the global property DEMO_PROGRAMS; each target carries
+# DEMO_REPORT and DEMO_MANUAL.
+function(demo_add_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "REPORT" "")
+  if(NOT arg_REPORT OR NOT arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "demo_add_program(${target} SOURCE... REPORT \"line\")")
+  endif()
+  set(manual "${CMAKE_CURRENT_SOURCE_DIR}/${target}.1")
+  if(NOT EXISTS "${manual}")
+    message(FATAL_ERROR "${target} has no manual page: ${manual}")
+  endif()
+  add_executable(${target} ${arg_UNPARSED_ARGUMENTS})
+  target_link_libraries(${target} PRIVATE host)
+  demo_apply_options(${target})
+  demo_link_program(${target})
+  set_target_properties(${target} PROPERTIES DEMO_REPORT "${arg_REPORT}" DEMO_MANUAL "${manual}")
+  set_property(GLOBAL APPEND PROPERTY DEMO_PROGRAMS ${target})
+  install(TARGETS ${target})
+  install(FILES "${manual}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+endfunction()

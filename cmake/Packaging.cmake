@@ -1,7 +1,8 @@
 # The release packages, made by CPack: a .tar.gz and a .deb of the Linux programs, a .zip of
-# the Windows ones. Each holds the two programs, stripped, with README.md, LICENSE and their
-# manual pages. Beside them: SHA256SUMS, and, where asked and made from a git checkout, the
-# source archive.
+# the Windows ones. Each holds the declared programs, stripped, with README.md, LICENSE and
+# their manual pages. Beside them: SHA256SUMS, and, where asked and made from a git checkout,
+# the source archive. DEMO_RELEASE_FILES lists them all; DEMO_TGZ_FILE, DEMO_DEB_FILE,
+# DEMO_ZIP_FILE and DEMO_SOURCE_ARCHIVE_FILE name each where it is made.
 
 include(SourceDate)
 
@@ -19,8 +20,6 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "and two dimensions, print one line that reports its area, then pause for a key"
        "as the Windows console does. Small and complete programs, made to be read and"
        "learnt from.")
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_GENERATOR "")
 
@@ -31,8 +30,6 @@ elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
   set(deb_architecture arm64)
 elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^arm")
   set(deb_architecture armhf)
-elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^i.86$")
-  set(deb_architecture i386)
 else()
   set(deb_architecture "${CMAKE_SYSTEM_PROCESSOR}")
 endif()
@@ -40,7 +37,8 @@ endif()
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-windows-x86")
-  set(release_files "${CPACK_PACKAGE_FILE_NAME}.zip")
+  set(DEMO_ZIP_FILE "${CPACK_PACKAGE_FILE_NAME}.zip")
+  set(release_files "${DEMO_ZIP_FILE}")
 else()
   set(CPACK_GENERATOR TGZ DEB)
   # The processor as its users name it: armhf for 32-bit ARM with hardware floating point.
@@ -51,9 +49,12 @@ else()
   string(TOLOWER "${CMAKE_SYSTEM_NAME}-${processor}" demo_system)
   set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${demo_system}")
   set(CPACK_DEBIAN_FILE_NAME "${PROJECT_NAME}_${PROJECT_VERSION}_${deb_architecture}.deb")
-  set(release_files "${CPACK_PACKAGE_FILE_NAME}.tar.gz" "${CPACK_DEBIAN_FILE_NAME}")
+  set(DEMO_TGZ_FILE "${CPACK_PACKAGE_FILE_NAME}.tar.gz")
+  set(DEMO_DEB_FILE "${CPACK_DEBIAN_FILE_NAME}")
+  set(release_files "${DEMO_TGZ_FILE}" "${DEMO_DEB_FILE}")
 endif()
 
+set(DEMO_DEB_ARCHITECTURE "${deb_architecture}")
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${deb_architecture}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DEMO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
@@ -66,7 +67,8 @@ option(DEMO_SOURCE_ARCHIVE "Make the source archive beside the packages" OFF)
 if(DEMO_SOURCE_ARCHIVE)
   demo_is_own_checkout("${PROJECT_SOURCE_DIR}" own_checkout)
   if(own_checkout)
-    set(source_archive "${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz")
+    set(DEMO_SOURCE_ARCHIVE_FILE "${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz")
+    set(source_archive "${DEMO_SOURCE_ARCHIVE_FILE}")
     add_custom_target(
       source_archive ALL
       COMMAND git -C "${PROJECT_SOURCE_DIR}" archive --format=tar.gz
@@ -82,17 +84,18 @@ endif()
 
 # Read by the CPack scripts below.
 set(CPACK_DEMO_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
-set(CPACK_DEMO_STATIC_PIE ${DEMO_STATIC_PIE})
-set(CPACK_DEMO_STATIC ${DEMO_STATIC})
+get_property(CPACK_DEMO_PROGRAMS GLOBAL PROPERTY DEMO_PROGRAMS)
+set(CPACK_DEMO_READELF "${CMAKE_READELF}")
 set(CPACK_DEMO_RELEASE_FILES ${release_files})
+set(DEMO_RELEASE_FILES ${release_files})
 
 # Runs in CPack before each generator: takes the packages' one timestamp from the last commit.
-configure_file("${CMAKE_CURRENT_LIST_DIR}/cpack-project-config.cmake.in"
+configure_file("${CMAKE_CURRENT_LIST_DIR}/cpack/project-config.cmake.in"
                "${PROJECT_BINARY_DIR}/cpack-project-config.cmake" @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/cpack-project-config.cmake")
 # Runs on the staged files: the layout of each kind of package, and the one timestamp.
-set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/cpack-stage.cmake")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/cpack/stage.cmake")
 # Runs once each package is made: SHA256SUMS beside them.
-set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/cpack-checksums.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/cpack/checksums.cmake")
 
 include(CPack)

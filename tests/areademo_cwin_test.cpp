@@ -1,6 +1,6 @@
 #include "areademo/cwin.h"
 
-#include "support/row_name.h"
+#include "support/rows.h"
 #include "support/stdout_capture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <string>
 
 namespace {
+
+using rows::PrintTo;
 
 const auto line = StdoutCapture::line;
 
@@ -20,11 +22,6 @@ struct StoredCase {
     int area;
     const char* report;
 };
-
-void PrintTo(const StoredCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class StoredValues : public testing::TestWithParam<StoredCase> {};
 
@@ -60,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Window W, area = -2147483648"},
                     StoredCase{"int_min_squared", 'W', INT_MIN, INT_MIN, 0, "Window W, area = 0"},
                     StoredCase{"int_max_squared", 'W', INT_MAX, INT_MAX, 1, "Window W, area = 1"}),
-    RowName{});
+    rows::Name{});
 
 TEST(CWin, StartsAtZeroBeforeAnySetData)
 {

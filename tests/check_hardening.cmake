@@ -34,27 +34,45 @@ if(format MATCHES "file format elf")
   if(NOT headers MATCHES "\n +GNU_RELRO ")
     string(APPEND failures "no read-only segment after relocation (GNU_RELRO)\n")
   elseif(headers MATCHES "There is no dynamic section")
-    # Nothing is bound at run time: full RELRO is the GOT lying wholly in the segment that is
-    # made read-only once the start-up code has relocated it.
+    # Nothing is bound at run time: full RELRO is every GOT section (.got, and .got.plt where
+    # the program was linked for lazy binding) lying wholly in the segment that is made
+    # read-only once the start-up code has relocated it.
     # Offset, address, physical address, size in the file, size in memory.
     set(hex "0x([0-9a-f]+)")
     string(REGEX MATCH "\n +GNU_RELRO +${hex} +${hex} +${hex} +${hex} +${hex}" relro "${headers}")
     math(EXPR relro_start "0x${CMAKE_MATCH_2}")
     math(EXPR relro_end "0x${CMAKE_MATCH_2} + 0x${CMAKE_MATCH_5}")
-    string(REGEX MATCH "\\] \\.got +PROGBITS +([0-9a-f]+) +[0-9a-f]+ +([0-9a-f]+)" got "${headers}")
-    if(got)
-      math(EXPR got_start "0x${CMAKE_MATCH_1}")
-      math(EXPR got_end "0x${CMAKE_MATCH_1} + 0x${CMAKE_MATCH_2}")
-      if(got_start LESS relro_start OR got_end GREATER relro_end)
-        string(APPEND failures "the GOT is not all read-only after relocation (GNU_RELRO)\n")
-      endif()
+    # Name, address, offset, size. No brackets: they would hold a CMake list together.
+    set(got_pattern " (\\.got[.a-z]*) +PROGBITS +([0-9a-f]+) +[0-9a-f]+ +([0-9a-f]+)")
+    string(REGEX MATCHALL "${got_pattern}" gots "${headers}")
+    if(NOT gots)
+      string(APPEND failures "no GOT section (.got, .got.plt) to find in GNU_RELRO\n")
     endif()
+    foreach(got IN LISTS gots)
+      string(REGEX MATCH "${got_pattern}" got "${got}")
+      math(EXPR got_start "0x${CMAKE_MATCH_2}")
+      math(EXPR got_end "0x${CMAKE_MATCH_2} + 0x${CMAKE_MATCH_3}")
+      if(got_start LESS relro_start OR got_end GREATER relro_end)
+        string(APPEND failures "${CMAKE_MATCH_1} is not all read-only after relocation "
+                               "(outside GNU_RELRO)\n")
+      endif()
+    endforeach()
   elseif(NOT headers MATCHES "\\(FLAGS\\)[^\n]* BIND_NOW"
          AND NOT headers MATCHES "\\(FLAGS_1\\)[^\n]* NOW")
     string(APPEND failures "symbols are bound lazily (no BIND_NOW)\n")
   endif()
   if(NOT headers MATCHES "\n +GNU_STACK +[^\n]* RW +0x")
     string(APPEND failures "the stack is executable, or has no GNU_STACK header\n")
+  endif()
+  # What the processor is asked to enforce (x86 IBT and SHSTK, AArch64 BTI and PAC) is in the
+  # GNU property note, which the linker keeps only where every object linked in carries it.
+  run(notes "${READELF}" --wide --notes "${PROGRAM}")
+  string(REGEX MATCHALL "Properties: [^\n]*" properties "${notes}")
+  if(properties)
+    list(JOIN properties "; " properties)
+    message(STATUS "GNU property note: ${properties}")
+  else()
+    message(STATUS "no GNU property note")
   endif()
   if(STATIC)
     if(headers MATCHES "\n +INTERP ")

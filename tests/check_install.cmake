@@ -1,6 +1,6 @@
-# Installs the build into a fresh prefix and checks that the two programs, their two
-# documents and their manual pages, and nothing else, land there.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DSUFFIX=.exe -P check_install.cmake
+# Installs the build into a fresh prefix and checks that the expected files, and nothing else,
+# land there: each program and its manual page, README.md and LICENSE.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DEXPECTED="bin/a;share/man/man1/a.1;..." -P check_install.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -11,8 +11,8 @@ endif()
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
-set(expected "bin/areademo${SUFFIX};bin/guarddemo${SUFFIX};share/doc/windemo/LICENSE"
-             "share/doc/windemo/README.md;share/man/man1/areademo.1;share/man/man1/guarddemo.1")
-if(NOT installed STREQUAL expected)
+set(expected ${EXPECTED})
+list(SORT expected)
+if(NOT expected OR NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed: ${installed}\nexpected: ${expected}")
 endif()

@@ -1,14 +1,38 @@
 # Checks a manual page as the two common formatters read it: mandoc's lint must find nothing,
-# and groff, with every warning on, must warn of nothing.
-#   cmake -DPAGE=... -DMANDOC=... -DGROFF=... -P check_manual.cmake
+# and groff, with every warning on, must warn of nothing. Its date (.Dd) must be the release's.
+#   cmake -DPAGE=... -DMANDOC=... -DGROFF=... -DPROGRAMS="a;b" -DRELEASE_DATE=YYYY-MM-DD
+#         -P check_manual.cmake
 # mandoc looks for the pages that SEE ALSO names among those installed on this machine; the
 # project's own pages, which are not installed here, are the one finding that says nothing.
 
+set(failures "")
 execute_process(COMMAND "${MANDOC}" -Tlint "${PAGE}" OUTPUT_VARIABLE lint ERROR_VARIABLE lint)
-string(REGEX REPLACE "[^\n]*STYLE: referenced manual not found: Xr (areademo|guarddemo) 1\n" ""
-                     lint "${lint}")
+foreach(program IN LISTS PROGRAMS)
+  string(REGEX REPLACE "[^\n]*STYLE: referenced manual not found: Xr ${program} 1\n" "" lint
+                       "${lint}")
+endforeach()
 execute_process(COMMAND "${GROFF}" -ww -z -mandoc -Tutf8 "${PAGE}" ERROR_VARIABLE warnings
                 RESULT_VARIABLE status)
 if(NOT lint STREQUAL "" OR NOT warnings STREQUAL "" OR NOT status STREQUAL "0")
-  message(FATAL_ERROR "${PAGE}:\n${lint}${warnings}")
+  string(APPEND failures "${lint}${warnings}")
+endif()
+
+# The release day as mdoc writes it: "December 22, 2026".
+set(months January February March April May June July August September October November
+           December)
+if(NOT RELEASE_DATE MATCHES "^([0-9]+)-([0-9]+)-([0-9]+)$")
+  message(FATAL_ERROR "not a release date: ${RELEASE_DATE}")
+endif()
+math(EXPR month "${CMAKE_MATCH_2} - 1")
+math(EXPR day "${CMAKE_MATCH_3}")
+list(GET months ${month} month)
+set(release_day "${month} ${day}, ${CMAKE_MATCH_1}")
+file(STRINGS "${PAGE}" dated REGEX "^\\.Dd ")
+if(NOT dated STREQUAL ".Dd ${release_day}")
+  string(APPEND failures "dated \"${dated}\", but CHANGELOG.md's newest release is of "
+                         "${RELEASE_DATE}: \".Dd ${release_day}\"\n")
+endif()
+
+if(failures)
+  message(FATAL_ERROR "${PAGE}:\n${failures}")
 endif()

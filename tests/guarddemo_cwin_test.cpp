@@ -1,6 +1,6 @@
 #include "guarddemo/cwin.h"
 
-#include "support/row_name.h"
+#include "support/rows.h"
 #include "support/stdout_capture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <string>
 
 namespace {
+
+using rows::PrintTo;
 
 const auto line = StdoutCapture::line;
 
@@ -22,11 +24,6 @@ struct GuardCase {
     bool accepted;
     const char* report;
 };
-
-void PrintTo(const GuardCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class GuardedSetData : public testing::TestWithParam<GuardCase> {};
 
@@ -59,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GuardCase{"both_negative", -7, -3, false, "Window Z, area = 2000"},
                     GuardCase{"int_min_width", INT_MIN, 3, false, "Window Z, area = 2000"},
                     GuardCase{"int_min_height", 7, INT_MIN, false, "Window Z, area = 2000"}),
-    RowName{});
+    rows::Name{});
 
 TEST(CWin, ProgramValuesAreAcceptedSilently)
 {

@@ -2,7 +2,7 @@
 
 #include "host/key.h"
 
-#include "support/row_name.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,12 @@
 
 namespace {
 
+using rows::PrintTo;
+
 struct WholeKey {
     const char* name;
     std::string bytes;
 };
-
-void PrintTo(const WholeKey& key, std::ostream* out)
-{
-    *out << key.name;
-}
 
 class WholeKeys : public testing::TestWithParam<WholeKey> {};
 
@@ -53,18 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
                     WholeKey{"alt_x", "\x1bx"}, WholeKey{"alt_backspace", "\x1b\x7f"},
                     WholeKey{"alt_e_acute", "\x1b\xc3\xa9"},
                     WholeKey{"alt_arrow_up", "\x1b\x1b[A"}),
-    RowName{});
+    rows::Name{});
 
 struct Bytes {
     const char* name;
     std::string bytes;
     std::optional<std::size_t> length; // of the first key; none while more may follow
 };
-
-void PrintTo(const Bytes& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class OddBytes : public testing::TestWithParam<Bytes> {};
 
@@ -88,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bytes{"ss3_cut_short_by_an_escape", "\x1bO\x1b", 2},
         Bytes{"linux_console_key_cut_short_by_a_character", "\x1b[[\xc3\xa9", 3},
         Bytes{"alt_with_a_cut_short_character", "\x1b\xc3q", 2}),
-    RowName{});
+    rows::Name{});
 
 class Presses : public testing::TestWithParam<Bytes> {};
 
@@ -116,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Bytes{"ss3_cut_short_by_an_arrow", "\x1bO\x1b[A", 5},
                     Bytes{"linux_console_key_cut_short_by_a_character", "\x1b[[\xc3\xa9", 5},
                     Bytes{"each_key_cut_short_by_the_next", "\x1b[1\xc3\x1b[\xe2\x82\xacq", 9}),
-    RowName{});
+    rows::Name{});
 
 std::string hex(std::string_view bytes)
 {

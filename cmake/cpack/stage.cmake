@@ -76,25 +76,36 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   endforeach()
   write_debian_changelog("${docs}/changelog")
   compress("${docs}/changelog")
-  # What lintian says of static programs that is not so of these.
-  if(CPACK_DEMO_STATIC_PIE)
-    # Static PIEs are ELF files of the shared-object type that need no library at all, not
-    # even the C library; lintian takes them for shared libraries that lack one.
-    set(tag shared-library-lacks-prerequisites)
-    set(reason "Static position-independent executables, not shared libraries: they need "
-               "no library.")
-  elseif(CPACK_DEMO_STATIC)
-    # Static on purpose, as the release for every architecture is; Debian's armhf C library
-    # has no start file for static PIEs, so these are static programs at fixed addresses.
-    set(tag statically-linked-binary)
-    set(reason "Static on purpose, so that they run on any Linux of this architecture: "
-               "the C library has no static-PIE start file.")
-  endif()
-  if(CPACK_DEMO_STATIC_PIE OR CPACK_DEMO_STATIC)
+  # What lintian says of static programs that is not so of these, for each program as it was
+  # linked.
+  set(overrides "")
+  foreach(program IN LISTS CPACK_DEMO_PROGRAMS)
+    set(file "${prefix}/bin/${program}")
+    if(NOT EXISTS "${file}")
+      message(FATAL_ERROR "${program} is not staged in ${prefix}/bin")
+    endif()
+    execute_process(COMMAND "${CPACK_DEMO_READELF}" --file-header --program-headers "${file}"
+                    OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+    if(headers MATCHES "\n +INTERP ")
+      continue()
+    elseif(headers MATCHES "Type: +DYN")
+      # Static PIEs are ELF files of the shared-object type that need no library at all, not
+      # even the C library; lintian takes them for shared libraries that lack one.
+      string(APPEND overrides
+             "# Static position-independent executables, not shared libraries: they need no "
+             "library.\n${CPACK_PACKAGE_NAME}: shared-library-lacks-prerequisites "
+             "[usr/bin/${program}]\n")
+    else()
+      # Static on purpose, as the release for every architecture is; Debian's armhf C library
+      # has no start file for static PIEs, so these are static programs at fixed addresses.
+      string(APPEND overrides
+             "# Static on purpose, so that it runs on any Linux of this architecture: the C "
+             "library has no static-PIE start file.\n${CPACK_PACKAGE_NAME}: "
+             "statically-linked-binary [usr/bin/${program}]\n")
+    endif()
+  endforeach()
+  if(overrides)
     file(MAKE_DIRECTORY "${prefix}/share/lintian/overrides")
-    string(CONCAT overrides "# " ${reason} "\n"
-                  "${CPACK_PACKAGE_NAME}: ${tag} [usr/bin/areademo]\n"
-                  "${CPACK_PACKAGE_NAME}: ${tag} [usr/bin/guarddemo]\n")
     file(WRITE "${prefix}/share/lintian/overrides/${CPACK_PACKAGE_NAME}" "${overrides}")
   endif()
   fix_directory_modes()

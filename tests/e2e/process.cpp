@@ -1,13 +1,12 @@
 #include "process.h"
 
+#include "fixtures.h"
+
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -16,7 +15,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,42 +22,6 @@ namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
-
-struct Pipe {
-    int read_end = -1;
-    int write_end = -1;
-
-    Pipe()
-    {
-        const std::array<int, 2> fds = open_pipe();
-        read_end = fds[0];
-        write_end = fds[1];
-    }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-    Pipe(Pipe&&) = delete;
-    Pipe& operator=(Pipe&&) = delete;
-    ~Pipe()
-    {
-        close_read();
-        close_write();
-    }
-
-    void close_read()
-    {
-        if (read_end >= 0) {
-            close(read_end);
-            read_end = -1;
-        }
-    }
-    void close_write()
-    {
-        if (write_end >= 0) {
-            close(write_end);
-            write_end = -1;
-        }
-    }
-};
 
 class SpawnSetup {
 public:
@@ -92,7 +54,7 @@ public:
     void dup(int from, int to) { posix_spawn_file_actions_adddup2(&actions, from, to); }
     void close_fd(int fd) { posix_spawn_file_actions_addclose(&actions, fd); }
 
-    pid_t spawn(const std::string& path, const std::vector<std::string>& argv,
+    Child spawn(const std::string& path, const std::vector<std::string>& argv,
                 const std::vector<std::string>& env)
     {
         const CStringArray args(argv);
@@ -102,7 +64,7 @@ public:
             posix_spawn(&pid, path.c_str(), &actions, &attributes, args.get(), vars.get());
         errno = error;
         check(error == 0, "posix_spawn");
-        return pid;
+        return Child(pid);
     }
 
 private:
@@ -110,20 +72,17 @@ private:
     posix_spawnattr_t attributes{};
 };
 
-int wait_for_end(pid_t pid, std::chrono::steady_clock::time_point until)
+int wait_for_end(Child& child, std::chrono::steady_clock::time_point until)
 {
     for (;;) {
         int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        check(done >= 0, "waitpid");
-        if (done == pid) {
+        if (child.ended(status)) {
             return status;
         }
         if (std::chrono::steady_clock::now() > until) {
             ADD_FAILURE() << "the program did not end in time";
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return status;
+            child.signal(SIGKILL);
+            return child.wait();
         }
         std::this_thread::sleep_for(5ms);
     }
@@ -143,40 +102,7 @@ void fill_up(int write_end)
     }
 }
 
-void write_file(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// The words of a list in which each is ended by '|'.
-std::vector<std::string> words_of(std::string_view list)
-{
-    std::vector<std::string> words;
-    for (std::size_t end = 0; (end = list.find('|')) != std::string_view::npos;) {
-        words.emplace_back(list.substr(0, end));
-        list.remove_prefix(end + 1);
-    }
-    return words;
-}
-
 } // namespace
-
-std::array<int, 2> open_pipe()
-{
-    std::array<int, 2> fds{};
-    check(pipe(fds.data()) == 0, "pipe");
-    for (const int fd : fds) {
-        check(fcntl(fd, F_SETFD, FD_CLOEXEC) == 0, "fcntl");
-    }
-    return fds;
-}
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
-    }
-}
 
 std::string read_available(int fd)
 {
@@ -228,22 +154,6 @@ void drain(std::vector<std::pair<int, std::string*>> sources,
     }
 }
 
-std::vector<Program> programs()
-{
-    return {
-        {"areademo", AREADEMO_PATH, "Window B, area = 7200"},
-        {"guarddemo", GUARDDEMO_PATH, "Window A, area = 2000"},
-    };
-}
-
-std::vector<std::string> command_line(const Program& program, const std::vector<std::string>& args)
-{
-    std::vector<std::string> words = words_of(DEMO_EMULATOR);
-    words.push_back(program.path);
-    words.insert(words.end(), args.begin(), args.end());
-    return words;
-}
-
 Result run(const Program& program, const Launch& launch)
 {
     const TempDir scratch;
@@ -264,11 +174,11 @@ Result run(const Program& program, const Launch& launch)
         setup.open(STDIN_FILENO, input_file, O_RDONLY);
         break;
     case Input::pipe_with_data:
-        check(write(input.write_end, typed_ahead.data(), typed_ahead.size()) ==
+        check(write(input.write_end.get(), typed_ahead.data(), typed_ahead.size()) ==
                   static_cast<ssize_t>(typed_ahead.size()),
               "write");
-        input.close_write();
-        setup.dup(input.read_end, STDIN_FILENO);
+        input.write_end.reset();
+        setup.dup(input.read_end.get(), STDIN_FILENO);
         break;
     }
 
@@ -277,7 +187,7 @@ Result run(const Program& program, const Launch& launch)
     switch (launch.output) {
     case Output::pipe:
     case Output::broken_pipe:
-        setup.dup(output.write_end, STDOUT_FILENO);
+        setup.dup(output.write_end.get(), STDOUT_FILENO);
         break;
     case Output::file:
         setup.open(STDOUT_FILENO, output_file, O_WRONLY | O_CREAT | O_TRUNC);
@@ -290,38 +200,38 @@ Result run(const Program& program, const Launch& launch)
         if (access("/dev/full", W_OK) == 0) {
             setup.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
         } else {
-            fill_up(full.write_end);
-            setup.dup(full.write_end, STDOUT_FILENO);
+            fill_up(full.write_end.get());
+            setup.dup(full.write_end.get(), STDOUT_FILENO);
         }
         break;
     }
     if (launch.output == Output::broken_pipe) {
-        output.close_read();
+        output.read_end.reset();
     }
 
     Pipe error;
-    setup.dup(error.write_end, STDERR_FILENO);
+    setup.dup(error.write_end.get(), STDERR_FILENO);
 
     const std::vector<std::string> argv = command_line(program, launch.args);
-    const pid_t pid = setup.spawn(argv.front(), argv, launch.env);
-    output.close_write();
-    error.close_write();
+    Child child = setup.spawn(argv.front(), argv, launch.env);
+    output.write_end.reset();
+    error.write_end.reset();
 
     const auto until = std::chrono::steady_clock::now() + deadline;
     Result result;
-    std::vector<std::pair<int, std::string*>> sources{{error.read_end, &result.err}};
+    std::vector<std::pair<int, std::string*>> sources{{error.read_end.get(), &result.err}};
     if (launch.output == Output::pipe) {
-        sources.emplace_back(output.read_end, &result.out);
+        sources.emplace_back(output.read_end.get(), &result.out);
     }
     drain(sources, until);
-    result.status = wait_for_end(pid, until);
+    result.status = wait_for_end(child, until);
 
     if (launch.output == Output::file) {
         result.out = read_file(output_file);
     }
     if (launch.input == Input::pipe_with_data) {
-        check(fcntl(input.read_end, F_SETFL, O_NONBLOCK) == 0, "fcntl");
-        result.unread_input = read_available(input.read_end);
+        check(fcntl(input.read_end.get(), F_SETFL, O_NONBLOCK) == 0, "fcntl");
+        result.unread_input = read_available(input.read_end.get());
     }
     return result;
 }
@@ -348,37 +258,6 @@ testing::AssertionResult exited_with_zero(int status)
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "the program " << describe_status(status);
-}
-
-TempDir::TempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "windemo-XXXXXX").string();
-    check(mkdtemp(pattern.data()) != nullptr, "mkdtemp");
-    dir = pattern;
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-}
-
-PauseTrap::PauseTrap()
-{
-    const std::string script = dir.file("pause");
-    write_file(script, "#!/bin/sh\n: > \"$(dirname \"$0\")/sprung\"\n");
-    check(chmod(script.c_str(), 0700) == 0, "chmod");
-}
-
-bool PauseTrap::sprung() const
-{
-    return std::filesystem::exists(dir.file("sprung"));
-}
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 } // namespace e2e

@@ -2,8 +2,9 @@
 // its surroundings can hand it. The report comes out intact wherever it can be written,
 // standard error stays empty, and the status is 0.
 
+#include "fixtures.h"
 #include "process.h"
-#include "support/row_name.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 
 namespace e2e {
 namespace {
+
+using rows::PrintTo;
 
 // Thousands of arguments, together holding every byte an argument can hold.
 std::vector<std::string> many_arguments()
@@ -33,11 +36,6 @@ struct Surroundings {
     Launch launch;
     bool output_readable; // whether the report can reach a place the test can read
 };
-
-void PrintTo(const Surroundings& surroundings, std::ostream* out)
-{
-    *out << surroundings.name;
-}
 
 const std::vector<std::string> plain_env{"PATH=/usr/bin:/bin", "LANG=C"};
 
@@ -80,7 +78,7 @@ TEST_P(Surrounded, ReportsAndExitsZero)
 INSTANTIATE_TEST_SUITE_P(Programs, Surrounded,
                          testing::Combine(testing::ValuesIn(programs()),
                                           testing::ValuesIn(surroundings())),
-                         row_name<Surroundings>);
+                         rows::Name{});
 
 class Host : public testing::TestWithParam<Program> {};
 
@@ -97,7 +95,7 @@ TEST_P(Host, NeverStartsAPauseProgramFromPath)
     EXPECT_FALSE(trap.sprung());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Host, testing::ValuesIn(programs()), RowName{});
+INSTANTIATE_TEST_SUITE_P(Programs, Host, testing::ValuesIn(programs()), rows::Name{});
 
 } // namespace
 } // namespace e2e

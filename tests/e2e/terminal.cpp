@@ -1,5 +1,7 @@
 #include "terminal.h"
 
+#include "process.h"
+
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -11,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,15 +29,89 @@ bool readable(int fd, int timeout_ms)
     return ready > 0;
 }
 
-// What the forked shell does; only async-signal-safe calls from here on.
-[[noreturn]] void run_shell(int terminal, int master, int error_pipe, int report_pipe, Job job,
-                            const char* path, char* const* argv, char* const* envp)
+// What the shell tells the test first: the job's pid, or the errno of the call that failed.
+struct Started {
+    pid_t pid;
+    int error;
+};
+
+// The shell's words after a stop: hand the job the terminal and continue it, or only continue.
+constexpr char foreground_command = 'f';
+constexpr char background_command = 'b';
+
+// The pipes of the forked shell, whose descriptors it writes to and reads from directly.
+struct ShellPipes {
+    int terminal;
+    int master;
+    int errors;
+    int reports;
+    int commands;
+};
+
+// Only async-signal-safe calls from here on: the shell is a fork of the test process.
+[[noreturn]] void fail_in_shell(int errors, const char* what)
 {
-    close(master);
+    const char* reason = std::strerror(errno);
+    for (const char* part : {"shell: ", what, ": ", reason, "\n"}) {
+        if (write(errors, part, std::strlen(part)) < 0) {
+            break;
+        }
+    }
+    _exit(120);
+}
+
+void report(int reports, const void* value, std::size_t size)
+{
+    if (write(reports, value, size) != static_cast<ssize_t>(size)) {
+        _exit(121);
+    }
+}
+
+// The job: its own process group where a job-control shell would give it one, the terminal's
+// foreground when it runs there, every signal at its default, and no core file when SIGQUIT
+// ends it.
+[[noreturn]] void run_job(const ShellPipes& pipes, Job job, bool shell_leads_session,
+                          const char* path, char* const* argv, char* const* envp)
+{
+    if (!shell_leads_session && (setsid() < 0 || ioctl(pipes.terminal, TIOCSCTTY, 0) < 0)) {
+        fail_in_shell(pipes.errors, "a session for the job");
+    }
+    if ((job == Job::foreground || job == Job::background) && setpgid(0, 0) != 0) {
+        fail_in_shell(pipes.errors, "setpgid");
+    }
+    if (job == Job::foreground) {
+        // A job in the background may hand itself the terminal only with SIGTTOU ignored.
+        static_cast<void>(signal(SIGTTOU, SIG_IGN));
+        if (tcsetpgrp(pipes.terminal, getpid()) != 0) {
+            fail_in_shell(pipes.errors, "tcsetpgrp");
+        }
+    }
+    for (const int signal_number :
+         {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTOU, SIGTTIN, SIGPIPE, SIGCHLD}) {
+        static_cast<void>(signal(signal_number, SIG_DFL));
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    const rlimit no_core{0, 0};
+    static_cast<void>(setrlimit(RLIMIT_CORE, &no_core));
+    dup2(pipes.terminal, STDIN_FILENO);
+    dup2(pipes.terminal, STDOUT_FILENO);
+    dup2(pipes.errors, STDERR_FILENO);
+    execve(path, argv, envp);
+    fail_in_shell(pipes.errors, "execve");
+}
+
+// A minimal job-control shell: it starts the job, reports its pid and each change of its state,
+// takes the terminal back when it stops, and continues it as told.
+[[noreturn]] void run_shell(const ShellPipes& pipes, Job job, const char* path, char* const* argv,
+                            char* const* envp)
+{
+    close(pipes.master);
     const bool shell_leads_session = job != Job::session_leader;
-    const bool job_has_own_group = job == Job::foreground || job == Job::background;
-    if (shell_leads_session && (setsid() < 0 || ioctl(terminal, TIOCSCTTY, 0) < 0)) {
-        _exit(126);
+    const bool job_control = job == Job::foreground || job == Job::background;
+    if (shell_leads_session && (setsid() < 0 || ioctl(pipes.terminal, TIOCSCTTY, 0) < 0)) {
+        fail_in_shell(pipes.errors, "a session for the shell");
     }
     if (job == Job::in_leaders_group) {
         // The job shares this process's group, so the terminal's signals reach both.
@@ -42,141 +119,166 @@ bool readable(int fd, int timeout_ms)
             static_cast<void>(signal(signal_number, SIG_IGN));
         }
     }
-    const pid_t child = fork();
+    // Taking the terminal back from the job is a change made from the background.
+    static_cast<void>(signal(SIGTTOU, SIG_IGN));
+
+    const pid_t child = process_calls().fork();
     if (child == 0) {
-        if (!shell_leads_session && (setsid() < 0 || ioctl(terminal, TIOCSCTTY, 0) < 0)) {
-            _exit(126);
-        }
-        if (job_has_own_group) {
-            setpgid(0, 0);
-        }
-        if (job == Job::foreground) {
-            // A job in the background may hand itself the terminal only with SIGTTOU ignored.
-            static_cast<void>(signal(SIGTTOU, SIG_IGN));
-            tcsetpgrp(terminal, getpid());
-        }
-        for (const int signal_number :
-             {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTOU, SIGTTIN, SIGPIPE, SIGCHLD}) {
-            static_cast<void>(signal(signal_number, SIG_DFL));
-        }
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
-        dup2(terminal, STDIN_FILENO);
-        dup2(terminal, STDOUT_FILENO);
-        dup2(error_pipe, STDERR_FILENO);
-        execve(path, argv, envp);
-        _exit(127);
+        run_job(pipes, job, shell_leads_session, path, argv, envp);
     }
-    close(error_pipe);
-    if (job_has_own_group) {
-        setpgid(child, child);
+    if (child < 0) {
+        const Started failed{-1, errno};
+        report(pipes.reports, &failed, sizeof failed);
+        _exit(122);
     }
-    if (write(report_pipe, &child, sizeof child) != sizeof child) {
-        _exit(125);
+    // The job may have set its group and started the program already, and then refuses
+    // (EACCES): it does so only once its group is set.
+    if (job_control && setpgid(child, child) != 0 && errno != EACCES) {
+        fail_in_shell(pipes.errors, "setpgid");
     }
+    const Started started{child, 0};
+    report(pipes.reports, &started, sizeof started);
     for (;;) {
         int status = 0;
         if (waitpid(child, &status, WUNTRACED) < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            _exit(124);
+            fail_in_shell(pipes.errors, "waitpid");
         }
-        if (write(report_pipe, &status, sizeof status) != sizeof status) {
-            _exit(123);
+        if (WIFSTOPPED(status) && job_control && tcsetpgrp(pipes.terminal, getpgrp()) != 0) {
+            fail_in_shell(pipes.errors, "tcsetpgrp, taking the terminal back");
         }
+        report(pipes.reports, &status, sizeof status);
         if (!WIFSTOPPED(status)) {
             _exit(0);
+        }
+        char command = 0;
+        ssize_t count = 0;
+        while ((count = read(pipes.commands, &command, 1)) < 0 && errno == EINTR) {
+        }
+        if (count != 1) {
+            _exit(0);
+        }
+        if (command == foreground_command && tcsetpgrp(pipes.terminal, child) != 0) {
+            fail_in_shell(pipes.errors, "tcsetpgrp, handing the terminal to the job");
+        }
+        if (process_calls().kill(child, SIGCONT) != 0) {
+            fail_in_shell(pipes.errors, "kill");
         }
     }
 }
 
-template <typename Value> Value read_report(int fd)
+// What a pipe holds now, without waiting for more.
+std::string available(int fd)
+{
+    std::string text;
+    std::array<char, 4096> buffer{};
+    ssize_t count = 0;
+    while (readable(fd, 0) && (count = read(fd, buffer.data(), buffer.size())) > 0) {
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    return text;
+}
+
+// The shell's next report; when the shell has ended instead, what it said of why.
+template <typename Value> Value read_report(int reports, int errors)
 {
     Value value{};
     const auto until = std::chrono::steady_clock::now() + deadline;
-    if (!readable(fd, remaining_ms(until)) || read(fd, &value, sizeof value) != sizeof value) {
+    if (!readable(reports, remaining_ms(until))) {
         throw std::runtime_error("the program's state did not change in time");
+    }
+    if (read(reports, &value, sizeof value) != sizeof value) {
+        throw std::runtime_error("the shell ended without a report: " + available(errors));
     }
     return value;
 }
 
 } // namespace
 
+TerminalSession::Processes::~Processes()
+{
+    if (job > 0 && shell.is_running()) {
+        process_calls().kill(job, SIGKILL);
+    }
+}
+
 TerminalSession::TerminalSession(const Program& program, Job job,
-                                 const std::vector<std::string>& env,
-                                 std::string_view keys_typed_ahead)
+                                 const std::vector<std::string>& env, TerminalSetup setup)
 {
     // POSIX leaves O_CLOEXEC out of what posix_openpt takes.
-    master = posix_openpt(O_RDWR | O_NOCTTY);
-    check(master >= 0 && fcntl(master, F_SETFD, FD_CLOEXEC) == 0 && grantpt(master) == 0 &&
-              unlockpt(master) == 0,
+    master = Fd(posix_openpt(O_RDWR | O_NOCTTY));
+    check(master.is_open() && fcntl(master.get(), F_SETFD, FD_CLOEXEC) == 0 &&
+              grantpt(master.get()) == 0 && unlockpt(master.get()) == 0,
           "posix_openpt");
-    slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    check(slave >= 0, "open pseudo-terminal");
+    slave = Fd(open(ptsname(master.get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    check(slave.is_open(), "open pseudo-terminal");
+    if (setup.tostop) {
+        termios with_tostop = settings();
+        with_tostop.c_lflag |= static_cast<tcflag_t>(TOSTOP);
+        check(tcsetattr(slave.get(), TCSANOW, &with_tostop) == 0, "tcsetattr");
+    }
     initial = settings();
-    if (!keys_typed_ahead.empty()) {
-        type(keys_typed_ahead);
+    if (!setup.keys_typed_ahead.empty()) {
+        type(setup.keys_typed_ahead);
         // The terminal takes input in on its own time: the program must find it queued.
         const auto until = std::chrono::steady_clock::now() + deadline;
         int queued = 0;
-        while ((ioctl(slave, FIONREAD, &queued) != 0 || queued == 0) && remaining_ms(until) > 0) {
+        while ((ioctl(slave.get(), FIONREAD, &queued) != 0 || queued == 0) &&
+               remaining_ms(until) > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         check(queued > 0, "typing ahead");
     }
 
-    const std::array<int, 2> error_pipe = open_pipe();
-    const std::array<int, 2> report_pipe = open_pipe();
-    errors = error_pipe[0];
-    reports = report_pipe[0];
-
+    Pipe error_pipe;
+    Pipe report_pipe;
+    Pipe command_pipe;
     const std::vector<std::string> words = command_line(program);
     const CStringArray argv(words);
     const CStringArray envp(env);
 
-    shell = fork();
+    const pid_t shell = process_calls().fork();
     check(shell >= 0, "fork");
     if (shell == 0) {
-        close(error_pipe[0]);
-        close(report_pipe[0]);
-        run_shell(slave, master, error_pipe[1], report_pipe[1], job, words.front().c_str(),
-                  argv.get(), envp.get());
+        error_pipe.read_end.reset();
+        report_pipe.read_end.reset();
+        command_pipe.write_end.reset();
+        const ShellPipes pipes{slave.get(), master.get(), error_pipe.write_end.get(),
+                               report_pipe.write_end.get(), command_pipe.read_end.get()};
+        run_shell(pipes, job, words.front().c_str(), argv.get(), envp.get());
     }
-    close(error_pipe[1]);
-    close(report_pipe[1]);
-    job_pid = read_report<pid_t>(reports);
-}
+    processes.shell = Child(shell);
+    errors = std::move(error_pipe.read_end);
+    reports = std::move(report_pipe.read_end);
+    commands = std::move(command_pipe.write_end);
+    error_pipe.write_end.reset();
+    report_pipe.write_end.reset();
+    command_pipe.read_end.reset();
 
-TerminalSession::~TerminalSession()
-{
-    if (shell > 0) {
-        kill(job_pid, SIGKILL);
-        kill(shell, SIGKILL);
-        waitpid(shell, nullptr, 0);
+    const auto started = read_report<Started>(reports.get(), errors.get());
+    if (started.pid <= 0) {
+        errno = started.error;
+        check(false, "the shell's fork of the job");
     }
-    for (const int fd : {master, slave, errors, reports}) {
-        if (fd >= 0) {
-            close(fd);
-        }
-    }
+    processes.job = started.pid;
 }
 
 termios TerminalSession::settings() const
 {
     termios now{};
-    check(tcgetattr(slave, &now) == 0, "tcgetattr");
+    check(tcgetattr(slave.get(), &now) == 0, "tcgetattr");
     return now;
 }
 
 void TerminalSession::read_screen(int timeout_ms)
 {
-    if (!readable(master, timeout_ms)) {
+    if (!readable(master.get(), timeout_ms)) {
         return;
     }
     std::array<char, 4096> buffer{};
-    const ssize_t count = read(master, buffer.data(), buffer.size());
+    const ssize_t count = read(master.get(), buffer.data(), buffer.size());
     if (count > 0) {
         screen.append(buffer.data(), static_cast<std::size_t>(count));
     }
@@ -203,25 +305,40 @@ std::string TerminalSession::whole_screen()
 
 void TerminalSession::type(std::string_view keys) const
 {
-    check(write(master, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size()), "write");
+    check(write(master.get(), keys.data(), keys.size()) == static_cast<ssize_t>(keys.size()),
+          "write");
 }
 
 void TerminalSession::send(int signal_number) const
 {
-    check(kill(job_pid, signal_number) == 0, "kill");
+    signal_process(processes.job, signal_number);
+}
+
+void TerminalSession::command(char what) const
+{
+    check(write(commands.get(), &what, 1) == 1, "write to the shell");
+}
+
+void TerminalSession::continue_in_foreground() const
+{
+    command(foreground_command);
+}
+
+void TerminalSession::continue_in_background() const
+{
+    command(background_command);
 }
 
 bool TerminalSession::unchanged_for(std::chrono::milliseconds time) const
 {
-    return !readable(reports, static_cast<int>(time.count()));
+    return !readable(reports.get(), static_cast<int>(time.count()));
 }
 
 int TerminalSession::next_status()
 {
-    const int status = read_report<int>(reports);
+    const int status = read_report<int>(reports.get(), errors.get());
     if (!WIFSTOPPED(status)) {
-        waitpid(shell, nullptr, 0);
-        shell = -1;
+        processes.shell.wait();
     }
     return status;
 }
@@ -232,15 +349,45 @@ std::string TerminalSession::unread_input() const
     nonblocking.c_lflag &= ~static_cast<tcflag_t>(ICANON);
     nonblocking.c_cc[VMIN] = 0;
     nonblocking.c_cc[VTIME] = 0;
-    check(tcsetattr(slave, TCSANOW, &nonblocking) == 0, "tcsetattr");
-    return read_available(slave);
+    check(tcsetattr(slave.get(), TCSANOW, &nonblocking) == 0, "tcsetattr");
+    return read_available(slave.get());
 }
 
 std::string TerminalSession::error_output() const
 {
     std::string text;
-    drain({{errors, &text}}, std::chrono::steady_clock::now() + deadline);
+    drain({{errors.get(), &text}}, std::chrono::steady_clock::now() + deadline);
     return text;
+}
+
+std::string no_pseudo_terminal()
+{
+    const auto failed = [](const char* call) {
+        return std::string("no pseudo-terminal on this machine (is /dev/pts mounted?): ") + call +
+               ": " + std::strerror(errno);
+    };
+    const Fd master(posix_openpt(O_RDWR | O_NOCTTY));
+    if (!master.is_open()) {
+        return failed("posix_openpt");
+    }
+    if (grantpt(master.get()) != 0 || unlockpt(master.get()) != 0) {
+        return failed("grantpt, unlockpt");
+    }
+    const char* name = ptsname(master.get());
+    if (name == nullptr) {
+        return failed("ptsname");
+    }
+    const Fd slave(open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (!slave.is_open()) {
+        return failed(name);
+    }
+    return {};
+}
+
+bool skipping_is_failing()
+{
+    const char* ci = std::getenv("CI"); // NOLINT(concurrency-mt-unsafe): read before any thread
+    return ci != nullptr && std::string_view(ci) == "true";
 }
 
 testing::AssertionResult same_settings(const termios& expected, const termios& actual)

@@ -3,11 +3,15 @@
 // A program run at a real (pseudo-)terminal under a minimal job-control shell, so that a test
 // can type at it, signal it, stop and continue it, and check the terminal afterwards.
 
-#include "process.h"
+#include "handles.h"
+#include "programs.h"
 
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -24,17 +28,19 @@ enum class Job {
     in_leaders_group,
 };
 
+// The terminal as the program finds it.
+struct TerminalSetup {
+    // In the terminal's input queue before the program starts, as when typed while an earlier
+    // command still ran.
+    std::string_view keys_typed_ahead;
+    // `stty tostop`: a background job that writes to the terminal is stopped.
+    bool tostop = false;
+};
+
 class TerminalSession {
 public:
-    // Keys typed ahead are in the terminal's input queue before the program starts, as when
-    // typed while an earlier command still ran.
     TerminalSession(const Program& program, Job job, const std::vector<std::string>& env,
-                    std::string_view keys_typed_ahead = {});
-    TerminalSession(const TerminalSession&) = delete;
-    TerminalSession& operator=(const TerminalSession&) = delete;
-    TerminalSession(TerminalSession&&) = delete;
-    TerminalSession& operator=(TerminalSession&&) = delete;
-    ~TerminalSession();
+                    TerminalSetup setup = {});
 
     // The settings of the new terminal, before the program started.
     [[nodiscard]] const termios& initial_settings() const { return initial; }
@@ -50,6 +56,12 @@ public:
     void type(std::string_view keys) const;
     void send(int signal_number) const;
 
+    // Once the job has stopped, the shell holds the terminal, as a job-control shell does.
+    // These continue it as the shell's fg does (the terminal handed back to the job first) and
+    // as its bg does (SIGCONT alone, the terminal kept by the shell).
+    void continue_in_foreground() const;
+    void continue_in_background() const;
+
     // Whether the program is still as it was (running, or stopped) after the given time.
     [[nodiscard]] bool unchanged_for(std::chrono::milliseconds time) const;
 
@@ -60,22 +72,63 @@ public:
     // What the program left in the terminal's input queue, for the shell to read next.
     [[nodiscard]] std::string unread_input() const;
 
-    // What the program wrote to its standard error, a pipe; read once it has ended.
+    // What the program, or the shell about it, wrote to standard error, a pipe; read once the
+    // program has ended.
     [[nodiscard]] std::string error_output() const;
 
 private:
-    void read_screen(int timeout_ms);
+    // The shell and the job it started: the job is killed first, while the shell still
+    // holds it, then the shell.
+    struct Processes {
+        Processes() = default;
+        Processes(const Processes&) = delete;
+        Processes& operator=(const Processes&) = delete;
+        Processes(Processes&&) = delete;
+        Processes& operator=(Processes&&) = delete;
+        ~Processes();
 
-    int master = -1;
-    int slave = -1;
-    int errors = -1;
-    int reports = -1;
-    pid_t shell = -1;
-    pid_t job_pid = -1;
+        Child shell;
+        pid_t job = 0;
+    };
+
+    void read_screen(int timeout_ms);
+    void command(char what) const;
+
+    Fd master;
+    Fd slave;
+    Fd errors;
+    Fd reports;
+    Fd commands;
+    Processes processes;
     termios initial{};
     std::string screen;
 };
 
 testing::AssertionResult same_settings(const termios& expected, const termios& actual);
+
+// Why this machine can give the tests no pseudo-terminal (a build chroot without /dev/pts
+// mounted, say), or nothing where it can.
+std::string no_pseudo_terminal();
+
+// Whether a test that cannot run here must fail instead of being skipped: under CI (CI=true),
+// which runs everything.
+bool skipping_is_failing();
+
+// A test at a pseudo-terminal: skipped, saying why, where the machine has none, and under CI
+// failed instead.
+template <typename Base = testing::Test> class NeedsPseudoTerminal : public Base {
+protected:
+    void SetUp() override
+    {
+        const std::string why = no_pseudo_terminal();
+        if (why.empty()) {
+            return;
+        }
+        if (skipping_is_failing()) {
+            FAIL() << why;
+        }
+        GTEST_SKIP() << why;
+    }
+};
 
 } // namespace e2e

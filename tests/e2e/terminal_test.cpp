@@ -1,7 +1,9 @@
 // Each program at a terminal: after its report it waits for one key, as the Windows console's
 // "pause" does, and leaves the terminal exactly as it found it on every way out.
 
-#include "support/row_name.h"
+#include "fixtures.h"
+#include "process.h"
+#include "support/rows.h"
 #include "terminal.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@ namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
+using rows::PrintTo;
 
 const std::string prompt = "Press any key to continue . . . ";
 
@@ -27,7 +30,8 @@ std::string on_screen(const Program& program)
 }
 
 // A table of cases at the terminal, each run with a trap for a "pause" program first in PATH.
-template <typename Row> class TrappedAtTerminal : public testing::TestWithParam<Row> {
+template <typename Row>
+class TrappedAtTerminal : public NeedsPseudoTerminal<testing::TestWithParam<Row>> {
 protected:
     PauseTrap trap;
 };
@@ -40,11 +44,6 @@ struct Key {
     bool split;        // the terminal delivers the bytes in two parts, a moment apart
     std::string after; // typed right after the key, arriving with its last part
 };
-
-void PrintTo(const Key& key, std::ostream* out)
-{
-    *out << key.name;
-}
 
 using KeyPress = TrappedAtTerminal<std::tuple<Program, Key>>;
 
@@ -100,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Key{"escape_bracket_cut_short_by_an_arrow", "\x1b[\x1b[A", false, "q"},
                         Key{"ss3_cut_short_by_an_arrow", "\x1bO\x1b[A", false, "q"},
                         Key{"character_cut_short_by_an_arrow_split", "\xc3\x1b[A", true, "q"})),
-    row_name<Key>);
+    rows::Name{});
 
 TEST_P(AtTerminal, AHeldKeyEndsTheWaitAtItsFirstPressAndItsRepeatsAreLeft)
 {
@@ -132,7 +131,8 @@ TEST_P(AtTerminal, KeysTypedBeforeThePromptDoNotEndTheWait)
 {
     const Program& program = GetParam();
     const std::string early_keys = "ls -l\r";
-    TerminalSession terminal(program, Job::foreground, {trap.path_variable()}, early_keys);
+    TerminalSession terminal(program, Job::foreground, {trap.path_variable()},
+                             {.keys_typed_ahead = early_keys});
     const termios before = terminal.initial_settings();
     ASSERT_TRUE(terminal.screen_until(prompt).ends_with(on_screen(program) + prompt));
 
@@ -153,11 +153,6 @@ struct Unstoppable {
     Job job;
 };
 
-void PrintTo(const Unstoppable& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
 using NoJobControl = TrappedAtTerminal<std::tuple<Program, Unstoppable>>;
 
 TEST_P(NoJobControl, CtrlZThatCannotStopItLeavesItWaitingWithOnePrompt)
@@ -167,10 +162,9 @@ TEST_P(NoJobControl, CtrlZThatCannotStopItLeavesItWaitingWithOnePrompt)
     const termios before = terminal.initial_settings();
     ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
 
+    // Had the refused stop left the terminal in its line mode, "k" would be echoed and held
+    // back for a whole line, and the wait would not end on it.
     terminal.type("\x1a");
-    std::this_thread::sleep_for(100ms);
-    const tcflag_t line_mode = terminal.settings().c_lflag & static_cast<tcflag_t>(ICANON | ECHO);
-    EXPECT_EQ(line_mode, 0U) << "the terminal is no longer in the mode the wait reads keys in";
     terminal.type("k");
 
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
@@ -185,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::ValuesIn(programs()),
                      testing::Values(Unstoppable{"session_leader", Job::session_leader},
                                      Unstoppable{"in_leaders_group", Job::in_leaders_group})),
-    row_name<Unstoppable>);
+    rows::Name{});
 
 TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
 {
@@ -199,8 +193,9 @@ TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
     ASSERT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == SIGTSTP) << describe_status(stopped);
     EXPECT_TRUE(same_settings(before, terminal.settings())) << "while stopped";
 
-    // Continued, it shows the prompt again and waits as before; a key typed then ends it.
-    terminal.send(SIGCONT);
+    // Continued in the foreground, it shows the prompt again and waits as before; a key typed
+    // then ends it.
+    terminal.continue_in_foreground();
     ASSERT_EQ(terminal.screen_until(prompt + prompt), on_screen(program) + prompt + prompt);
     terminal.type("k");
 
@@ -210,6 +205,44 @@ TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
     EXPECT_EQ(terminal.unread_input(), "");
     EXPECT_EQ(terminal.error_output(), "");
 }
+
+struct Tostop {
+    const char* name;
+    bool on;
+};
+
+using ContinuedInBackground = TrappedAtTerminal<std::tuple<Program, Tostop>>;
+
+// Stopped by Ctrl-Z, then continued by the shell's bg: the terminal is the shell's again, and
+// anything the program wrote there now would follow the shell's own prompt, or, under tostop,
+// stop the job again for good.
+TEST_P(ContinuedInBackground, EndsAtOnceWritingNothingAndStoppingNoMore)
+{
+    const auto& [program, tostop] = GetParam();
+    TerminalSession terminal(program, Job::foreground, {trap.path_variable()},
+                             {.keys_typed_ahead = {}, .tostop = tostop.on});
+    const termios before = terminal.initial_settings();
+    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+
+    terminal.type("\x1a");
+    const int stopped = terminal.next_status();
+    ASSERT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == SIGTSTP) << describe_status(stopped);
+    const std::string at_stop = terminal.whole_screen();
+    terminal.continue_in_background();
+
+    EXPECT_TRUE(exited_with_zero(terminal.next_status()));
+    EXPECT_EQ(terminal.whole_screen(), at_stop) << "written to the terminal after bg";
+    EXPECT_TRUE(same_settings(before, terminal.settings()));
+    EXPECT_EQ(terminal.unread_input(), "");
+    EXPECT_EQ(terminal.error_output(), "");
+    EXPECT_FALSE(trap.sprung());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ContinuedInBackground,
+                         testing::Combine(testing::ValuesIn(programs()),
+                                          testing::Values(Tostop{"tostop_off", false},
+                                                          Tostop{"tostop_on", true})),
+                         rows::Name{});
 
 TEST_P(AtTerminal, InTheBackgroundReturnsAtOnceWithoutTouchingTheTerminal)
 {
@@ -231,11 +264,6 @@ struct Interruption {
     const char* keys;  // typed at the terminal when given
     int signal_number; // sent when no keys are given; the signal the program ends by
 };
-
-void PrintTo(const Interruption& interruption, std::ostream* out)
-{
-    *out << interruption.name;
-}
 
 using Interrupted = TrappedAtTerminal<std::tuple<Program, Interruption>>;
 
@@ -261,11 +289,13 @@ TEST_P(Interrupted, EndsByTheSignalWithTheTerminalRestored)
 INSTANTIATE_TEST_SUITE_P(Programs, Interrupted,
                          testing::Combine(testing::ValuesIn(programs()),
                                           testing::Values(Interruption{"ctrl_c", "\x03", SIGINT},
+                                                          Interruption{"ctrl_backslash", "\x1c",
+                                                                       SIGQUIT},
                                                           Interruption{"sigterm", nullptr, SIGTERM},
                                                           Interruption{"sighup", nullptr, SIGHUP})),
-                         row_name<Interruption>);
+                         rows::Name{});
 
-INSTANTIATE_TEST_SUITE_P(Programs, AtTerminal, testing::ValuesIn(programs()), RowName{});
+INSTANTIATE_TEST_SUITE_P(Programs, AtTerminal, testing::ValuesIn(programs()), rows::Name{});
 
 } // namespace
 } // namespace e2e

@@ -43,11 +43,15 @@ set(c_library_functions
     sigprocmask=all
     # OpenBSD's libc has it since 5.x, before that only libpthread.
     sigwait=all
+    # <sys/resource.h>
+    setrlimit=all
     # <termios.h>
     tcgetattr=all
     tcsetattr=all
     # <stdlib.h>: pseudo-terminals (OpenBSD since 5.3, 2012) and the rest.
     abort=all
+    free=all
+    getenv=all
     grantpt=all
     mkdtemp=all
     posix_openpt=all

@@ -14,8 +14,11 @@
 namespace rows {
 
 template <typename Row>
-concept Named = requires(const Row& row) {
-    { row.name } -> std::convertible_to<std::string_view>;
+concept Named = requires(const Row& row)
+{
+    {
+        row.name
+        } -> std::convertible_to<std::string_view>;
 };
 
 template <Named Row> void PrintTo(const Row& row, std::ostream* out)

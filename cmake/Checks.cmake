@@ -1,0 +1,37 @@
+# Tests that need a tool of this machine's: always registered, so that none vanishes where the
+# tool is missing. There such a test reports Skipped, naming what it needs; under CI (CI=true in
+# the environment of the test run) it fails instead, so that CI runs everything.
+
+# Finds a tool for the checks by any of its names into DEMO_TOOL_<name>.
+function(demo_find_tool name)
+  find_program(DEMO_TOOL_${name} NAMES ${name} ${ARGN})
+endfunction()
+
+#   demo_add_check(NAME name [NEEDS tool...] [LABELS label...] [PROPERTIES ...] COMMAND ...)
+# Each tool NEEDS names was looked for with demo_find_tool, and the command may use its path,
+# ${DEMO_TOOL_<tool>}.
+function(demo_add_check)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "NEEDS;LABELS;PROPERTIES;COMMAND")
+  set(missing "")
+  foreach(tool IN LISTS arg_NEEDS)
+    if(NOT DEMO_TOOL_${tool})
+      list(APPEND missing "${tool}")
+    endif()
+  endforeach()
+  if(missing)
+    list(JOIN missing " and " missing)
+    add_test(NAME ${arg_NAME} COMMAND "${CMAKE_COMMAND}" "-DCHECK=${arg_NAME}"
+                                      "-DMISSING=${missing}" -P "${DEMO_MISSING_SCRIPT}")
+    set_tests_properties(${arg_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: no ")
+  else()
+    add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
+    if(arg_PROPERTIES)
+      set_tests_properties(${arg_NAME} PROPERTIES ${arg_PROPERTIES})
+    endif()
+  endif()
+  if(arg_LABELS)
+    set_tests_properties(${arg_NAME} PROPERTIES LABELS "${arg_LABELS}")
+  endif()
+endfunction()
+
+set(DEMO_MISSING_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake")

@@ -1,0 +1,39 @@
+# How the programs users run are linked: one choice, DEMO_LINKAGE.
+#   dynamic     against the shared C and C++ libraries, as a PIE (the default)
+#   static      needing no shared library, at a fixed address: for a C library that has no
+#               start file for static PIEs (Debian's armhf)
+#   static-pie  needing no shared library, not even the loader, at a random address
+# A Windows build is static by its toolchain, and dynamic here.
+
+set(demo_linkages dynamic static static-pie)
+set(DEMO_LINKAGE
+    dynamic
+    CACHE STRING "How the programs are linked: dynamic, static or static-pie")
+set_property(CACHE DEMO_LINKAGE PROPERTY STRINGS ${demo_linkages})
+if(NOT DEMO_LINKAGE IN_LIST demo_linkages)
+  message(FATAL_ERROR "DEMO_LINKAGE is \"${DEMO_LINKAGE}\": it must be one of dynamic, static "
+                      "and static-pie")
+endif()
+if(NOT DEMO_LINKAGE STREQUAL "dynamic" AND (WIN32 OR DEMO_SANITIZE))
+  message(FATAL_ERROR "DEMO_LINKAGE ${DEMO_LINKAGE} is for ELF hosts, without the sanitizers")
+endif()
+
+# Links one program as DEMO_LINKAGE says.
+function(demo_link_program target)
+  if(DEMO_LINKAGE STREQUAL "static")
+    set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+    target_link_options(${target} PRIVATE -static LINKER:--gc-sections)
+  elseif(DEMO_LINKAGE STREQUAL "static-pie")
+    # CMake's own PIE link flag would make it a dynamic PIE, so the flags are given here.
+    # Sections of their own let the linker leave out what the program never reaches, and
+    # packed relative relocations, which Debian's linker makes for x86 alone, keep the
+    # relocation pass at start-up short.
+    set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE)
+    target_compile_options(${target} PRIVATE -fPIE -ffunction-sections -fdata-sections)
+    target_link_options(${target} PRIVATE -static-pie LINKER:--gc-sections)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
+      target_link_options(${target} PRIVATE LINKER:-z,pack-relative-relocs)
+    endif()
+  endif()
+endfunction()

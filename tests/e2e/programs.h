@@ -1,0 +1,29 @@
+#pragma once
+
+// The programs under test, as the build declares them: each with its name, where the build put
+// it, and the report line it must write.
+
+#include "support/rows.h"
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Program {
+    const char* name;
+    std::string path;
+    std::string report; // the program's own line, without its newline
+};
+
+using rows::PrintTo;
+
+// Every program the build declares, in the order it declares them.
+const std::vector<Program>& programs();
+
+// The words that start the program with the given arguments: in a cross build, the
+// emulator's words come first.
+std::vector<std::string> command_line(const Program& program,
+                                      const std::vector<std::string>& args = {});
+
+} // namespace e2e

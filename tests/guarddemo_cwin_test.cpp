@@ -10,7 +10,8 @@
 
 namespace {
 
-using rows::PrintTo;
+// GoogleTest finds it by argument-dependent lookup.
+using rows::PrintTo; // NOLINT(misc-unused-using-decls)
 
 const auto line = StdoutCapture::line;
 

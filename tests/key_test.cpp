@@ -14,7 +14,8 @@
 
 namespace {
 
-using rows::PrintTo;
+// GoogleTest finds it by argument-dependent lookup.
+using rows::PrintTo; // NOLINT(misc-unused-using-decls)
 
 struct WholeKey {
     const char* name;

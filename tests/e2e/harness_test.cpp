@@ -22,7 +22,8 @@
 namespace e2e {
 namespace {
 
-using rows::PrintTo;
+// GoogleTest finds it by argument-dependent lookup.
+using rows::PrintTo; // NOLINT(misc-unused-using-decls)
 
 // Counted across the fork: the shell inherits the count of the test process.
 int fork_calls = 0;
@@ -60,6 +61,13 @@ int open_descriptors()
 
 // Makes the process calls those above for one test, and puts them back after it.
 class WithProcessCalls : public NeedsPseudoTerminal<> {
+public:
+    WithProcessCalls(const WithProcessCalls&) = delete;
+    WithProcessCalls& operator=(const WithProcessCalls&) = delete;
+    WithProcessCalls(WithProcessCalls&&) = delete;
+    WithProcessCalls& operator=(WithProcessCalls&&) = delete;
+    ~WithProcessCalls() override { process_calls() = saved; }
+
 protected:
     WithProcessCalls() : saved(process_calls())
     {
@@ -68,11 +76,6 @@ protected:
         signalled.clear();
         process_calls() = {refusing_fork, recording_kill};
     }
-    WithProcessCalls(const WithProcessCalls&) = delete;
-    WithProcessCalls& operator=(const WithProcessCalls&) = delete;
-    WithProcessCalls(WithProcessCalls&&) = delete;
-    WithProcessCalls& operator=(WithProcessCalls&&) = delete;
-    ~WithProcessCalls() override { process_calls() = saved; }
 
 private:
     ProcessCalls saved;

@@ -15,7 +15,8 @@
 namespace e2e {
 namespace {
 
-using rows::PrintTo;
+// GoogleTest finds it by argument-dependent lookup.
+using rows::PrintTo; // NOLINT(misc-unused-using-decls)
 
 // Thousands of arguments, together holding every byte an argument can hold.
 std::vector<std::string> many_arguments()

@@ -1,5 +1,6 @@
 #include "programs.h"
 
+#include <array>
 #include <string_view>
 
 namespace e2e {
@@ -32,6 +33,7 @@ const std::vector<Program>& programs()
 {
     static const std::vector<Program> all = [] {
         std::vector<Program> list;
+        list.reserve(declared.size());
         for (const Declared& program : declared) {
             list.push_back({program.name, program.path, program.report});
         }

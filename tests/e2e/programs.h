@@ -16,7 +16,8 @@ struct Program {
     std::string report; // the program's own line, without its newline
 };
 
-using rows::PrintTo;
+// GoogleTest finds it by argument-dependent lookup.
+using rows::PrintTo; // NOLINT(misc-unused-using-decls)
 
 // Every program the build declares, in the order it declares them.
 const std::vector<Program>& programs();

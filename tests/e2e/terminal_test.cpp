@@ -19,7 +19,8 @@ namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
-using rows::PrintTo;
+// GoogleTest finds it by argument-dependent lookup.
+using rows::PrintTo; // NOLINT(misc-unused-using-decls)
 
 const std::string prompt = "Press any key to continue . . . ";
 

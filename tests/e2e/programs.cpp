@@ -50,4 +50,14 @@ std::vector<std::string> command_line(const Program& program, const std::vector<
     return words;
 }
 
+std::string without_emulator_notice(const std::string& err)
+{
+    constexpr std::string_view notice = "qemu: uncaught target signal ";
+    if (std::string_view(emulator_words).empty() || !err.starts_with(notice)) {
+        return err;
+    }
+    const std::size_t end = err.find('\n');
+    return end == std::string::npos ? std::string() : err.substr(end + 1);
+}
+
 } // namespace e2e

@@ -27,4 +27,8 @@ const std::vector<Program>& programs();
 std::vector<std::string> command_line(const Program& program,
                                       const std::vector<std::string>& args = {});
 
+// Standard error without what the emulator of a cross build says of its own when a signal ends
+// the program (qemu-user: "qemu: uncaught target signal 3 (Quit) - core dumped").
+std::string without_emulator_notice(const std::string& err);
+
 } // namespace e2e

@@ -284,7 +284,7 @@ TEST_P(Interrupted, EndsByTheSignalWithTheTerminalRestored)
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == interruption.signal_number)
         << describe_status(status);
     EXPECT_TRUE(same_settings(terminal.initial_settings(), terminal.settings()));
-    EXPECT_EQ(terminal.error_output(), "");
+    EXPECT_EQ(without_emulator_notice(terminal.error_output()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Interrupted,

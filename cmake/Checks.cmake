@@ -7,6 +7,13 @@ function(demo_find_tool name)
   find_program(DEMO_TOOL_${name} NAMES ${name} ${ARGN})
 endfunction()
 
+# A test in place of one that cannot run on this machine, which lacks what is said.
+function(demo_add_missing name missing)
+  add_test(NAME ${name} COMMAND "${CMAKE_COMMAND}" "-DCHECK=${name}" "-DMISSING=${missing}" -P
+                                "${DEMO_MISSING_SCRIPT}")
+  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: no ")
+endfunction()
+
 #   demo_add_check(NAME name [NEEDS tool...] [LABELS label...] [PROPERTIES ...] COMMAND ...)
 # Each tool NEEDS names was looked for with demo_find_tool, and the command may use its path,
 # ${DEMO_TOOL_<tool>}.
@@ -20,9 +27,7 @@ function(demo_add_check)
   endforeach()
   if(missing)
     list(JOIN missing " and " missing)
-    add_test(NAME ${arg_NAME} COMMAND "${CMAKE_COMMAND}" "-DCHECK=${arg_NAME}"
-                                      "-DMISSING=${missing}" -P "${DEMO_MISSING_SCRIPT}")
-    set_tests_properties(${arg_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: no ")
+    demo_add_missing(${arg_NAME} "${missing} (scripts/install-toolchains installs the suite's tools)")
   else()
     add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
     if(arg_PROPERTIES)

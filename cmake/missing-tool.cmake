@@ -1,8 +1,7 @@
-# Stands for a check whose tool this machine lacks: Skipped, saying so, or under CI a failure.
+# Stands for a test that needs what this machine lacks (a tool, or a host of the kind its
+# program was built for): Skipped, saying so, or under CI a failure.
 #   cmake -DCHECK=name -DMISSING="tool and tool" -P missing-tool.cmake
 if("$ENV{CI}" STREQUAL "true")
-  message(FATAL_ERROR "${CHECK} needs ${MISSING}, which this machine lacks "
-                      "(scripts/install-toolchains installs it)")
+  message(FATAL_ERROR "${CHECK} needs ${MISSING}, which this machine lacks")
 endif()
-message(STATUS "${CHECK} skipped: no ${MISSING} on this machine "
-               "(scripts/install-toolchains installs it)")
+message(STATUS "${CHECK} skipped: no ${MISSING} on this machine")

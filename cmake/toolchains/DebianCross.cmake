@@ -8,9 +8,9 @@ set(CMAKE_FIND_ROOT_PATH /usr/${DEMO_CROSS_TRIPLE})
 include("${CMAKE_CURRENT_LIST_DIR}/SearchTargetOnly.cmake")
 
 # Passed down to every test, the end-to-end harness included, which starts the programs with
-# it: nothing is registered with the machine's binfmt_misc.
+# it: nothing is registered with the machine's binfmt_misc. Without it the programs still
+# build, and the tests that would run them report Skipped, naming it.
 find_program(DEMO_QEMU_EXECUTABLE ${DEMO_QEMU})
-if(NOT DEMO_QEMU_EXECUTABLE)
-  message(FATAL_ERROR "No ${DEMO_QEMU} (scripts/install-toolchains installs it)")
+if(EXISTS "${DEMO_QEMU_EXECUTABLE}")
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${DEMO_QEMU_EXECUTABLE}" -L /usr/${DEMO_CROSS_TRIPLE})
 endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR "${DEMO_QEMU_EXECUTABLE}" -L /usr/${DEMO_CROSS_TRIPLE})

@@ -60,7 +60,7 @@ int open_descriptors()
 }
 
 // Makes the process calls those above for one test, and puts them back after it.
-class WithProcessCalls : public NeedsPseudoTerminal<> {
+template <typename Base> class WithProcessCalls : public Base {
 public:
     WithProcessCalls(const WithProcessCalls&) = delete;
     WithProcessCalls& operator=(const WithProcessCalls&) = delete;
@@ -90,7 +90,8 @@ struct RefusedFork {
     std::size_t signals_to_send;
 };
 
-class ForkRefused : public WithProcessCalls, public testing::WithParamInterface<RefusedFork> {};
+class ForkRefused : public WithProcessCalls<NeedsPseudoTerminal<>>,
+                    public testing::WithParamInterface<RefusedFork> {};
 
 TEST_P(ForkRefused, FailsTheSessionCleanlyAndSignalsOnlyItsOwnProcesses)
 {
@@ -127,7 +128,8 @@ struct NoProcess {
     pid_t pid;
 };
 
-class NotAProcess : public WithProcessCalls, public testing::WithParamInterface<NoProcess> {};
+class NotAProcess : public WithProcessCalls<testing::Test>,
+                    public testing::WithParamInterface<NoProcess> {};
 
 TEST_P(NotAProcess, IsNeverSignalledNorHeld)
 {

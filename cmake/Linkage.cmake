@@ -3,7 +3,7 @@
 #   static      needing no shared library, at a fixed address: for a C library that has no
 #               start file for static PIEs (Debian's armhf)
 #   static-pie  needing no shared library, not even the loader, at a random address
-# A Windows build is static by its toolchain, and dynamic here.
+# A Windows build keeps dynamic here: its toolchain links every program statically.
 
 set(demo_linkages dynamic static static-pie)
 set(DEMO_LINKAGE

@@ -169,18 +169,6 @@ void report(int reports, const void* value, std::size_t size)
     }
 }
 
-// What a pipe holds now, without waiting for more.
-std::string available(int fd)
-{
-    std::string text;
-    std::array<char, 4096> buffer{};
-    ssize_t count = 0;
-    while (readable(fd, 0) && (count = read(fd, buffer.data(), buffer.size())) > 0) {
-        text.append(buffer.data(), static_cast<std::size_t>(count));
-    }
-    return text;
-}
-
 // The shell's next report; when the shell has ended instead, what it said of why.
 template <typename Value> Value read_report(int reports, int errors)
 {
@@ -190,7 +178,8 @@ template <typename Value> Value read_report(int reports, int errors)
         throw std::runtime_error("the program's state did not change in time");
     }
     if (read(reports, &value, sizeof value) != sizeof value) {
-        throw std::runtime_error("the shell ended without a report: " + available(errors));
+        check(fcntl(errors, F_SETFL, O_NONBLOCK) == 0, "fcntl");
+        throw std::runtime_error("the shell ended without a report: " + read_available(errors));
     }
     return value;
 }

@@ -61,7 +61,8 @@ if(format MATCHES "file format elf")
          AND NOT headers MATCHES "\\(FLAGS_1\\)[^\n]* NOW")
     string(APPEND failures "symbols are bound lazily (no BIND_NOW)\n")
   endif()
-  if(NOT headers MATCHES "\n +GNU_STACK +[^\n]* RW +0x")
+  # The last field is the alignment, which GNU's readelf writes as 0 where it is nought.
+  if(NOT headers MATCHES "\n +GNU_STACK +[^\n]* RW +(0x[0-9a-f]+|0)\n")
     string(APPEND failures "the stack is executable, or has no GNU_STACK header\n")
   endif()
   # What the processor is asked to enforce (x86 IBT and SHSTK, AArch64 BTI and PAC) is in the

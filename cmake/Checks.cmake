@@ -1,6 +1,6 @@
 # Tests that need a tool of this machine's: always registered, so that none vanishes where the
-# tool is missing. There such a test reports Skipped, naming what it needs; under CI (CI=true in
-# the environment of the test run) it fails instead, so that CI runs everything.
+# tool is missing. There such a test reports Skipped, naming what it needs; scripts/check
+# --strict, as CI runs it, fails on any test that was skipped.
 
 # Finds a tool for the checks by any of its names into DEMO_TOOL_<name>.
 function(demo_find_tool name)

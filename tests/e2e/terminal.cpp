@@ -5,7 +5,6 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -371,12 +370,6 @@ std::string no_pseudo_terminal()
         return failed(name);
     }
     return {};
-}
-
-bool skipping_is_failing()
-{
-    const char* ci = std::getenv("CI"); // NOLINT(concurrency-mt-unsafe): read before any thread
-    return ci != nullptr && std::string_view(ci) == "true";
 }
 
 testing::AssertionResult same_settings(const termios& expected, const termios& actual)

@@ -110,24 +110,15 @@ testing::AssertionResult same_settings(const termios& expected, const termios& a
 // mounted, say), or nothing where it can.
 std::string no_pseudo_terminal();
 
-// Whether a test that cannot run here must fail instead of being skipped: under CI (CI=true),
-// which runs everything.
-bool skipping_is_failing();
-
-// A test at a pseudo-terminal: skipped, saying why, where the machine has none, and under CI
-// failed instead.
+// A test at a pseudo-terminal: skipped, saying why, where the machine has none.
 template <typename Base = testing::Test> class NeedsPseudoTerminal : public Base {
 protected:
     void SetUp() override
     {
         const std::string why = no_pseudo_terminal();
-        if (why.empty()) {
-            return;
+        if (!why.empty()) {
+            GTEST_SKIP() << why;
         }
-        if (skipping_is_failing()) {
-            FAIL() << why;
-        }
-        GTEST_SKIP() << why;
     }
 };
 

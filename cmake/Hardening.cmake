@@ -15,9 +15,9 @@ add_library(project_hardening INTERFACE)
 set(DEMO_HARDENED OFF)
 if(DEMO_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT DEMO_SANITIZE)
   string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
-  demo_given_hardening(
-    "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}} ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${build_type}}"
-    given turned_off)
+  set(flags_given "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
+  string(APPEND flags_given " ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${build_type}}")
+  demo_given_hardening("${flags_given}" given turned_off)
   if(given)
     list(JOIN given ", " given_text)
     message(STATUS "Hardening: the flags given set ${given_text}; the project adds the rest")

@@ -13,7 +13,8 @@
 set(DEMO_HARDENING_FLAG_RULES
     "fortify ^-[DU]_FORTIFY_SOURCE(=.*)?$ ^(-U_FORTIFY_SOURCE|-D_FORTIFY_SOURCE=0)$"
     "assertions ^-[DU]_GLIBCXX_ASSERTIONS(=.*)?$ ^-U"
-    "stack_protector ^-f(no-)?stack-protector(-all|-strong|-explicit)?$ ^-f(no-stack-protector|stack-protector-explicit)$"
+    "stack_protector ^-f(no-)?stack-protector(-all|-strong|-explicit)?$ \
+^-f(no-stack-protector|stack-protector-explicit)$"
     "stack_clash ^-f(no-)?stack-clash-protection$ ^-fno-"
     "cf_protection ^-f(no-)?cf-protection(=.*)?$ ^-f(no-cf-protection|cf-protection=none)$"
     "branch_protection ^-mbranch-protection= =none$"

@@ -25,15 +25,17 @@ function(demo_apply_options target)
 endfunction()
 
 # A program users run, from its folder's CMakeLists.txt:
-#   demo_add_program(NAME SOURCE... REPORT "the line it writes")
-# Its manual page, NAME.1, lies beside its sources, and it is installed with it. The programs
-# are listed, in the order declared, in the global property DEMO_PROGRAMS; each target carries
-# DEMO_REPORT and DEMO_MANUAL.
+#   demo_add_program(NAME SOURCE... REPORT "the line it writes" TESTS TEST_SOURCE...)
+# Its manual page, NAME.1, lies beside its sources, and it is installed with it; the TESTS are
+# GoogleTest sources of its own record's tests, which the test suite builds into NAME_cwin_tests.
+# The programs are listed, in the order declared, in the global property DEMO_PROGRAMS; each
+# target carries DEMO_REPORT, DEMO_MANUAL and DEMO_TESTS, the tests' full paths.
 function(demo_add_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "REPORT" "")
-  if(NOT arg_REPORT OR NOT arg_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "demo_add_program(${target} SOURCE... REPORT \"line\")")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "REPORT" "TESTS")
+  if(NOT arg_REPORT OR NOT arg_UNPARSED_ARGUMENTS OR NOT arg_TESTS)
+    message(FATAL_ERROR "demo_add_program(${target} SOURCE... REPORT \"line\" TESTS SOURCE...)")
   endif()
+  list(TRANSFORM arg_TESTS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
   set(manual "${CMAKE_CURRENT_SOURCE_DIR}/${target}.1")
   if(NOT EXISTS "${manual}")
     message(FATAL_ERROR "${target} has no manual page: ${manual}")
@@ -42,7 +44,8 @@ function(demo_add_program target)
   target_link_libraries(${target} PRIVATE host)
   demo_apply_options(${target})
   demo_link_program(${target})
-  set_target_properties(${target} PROPERTIES DEMO_REPORT "${arg_REPORT}" DEMO_MANUAL "${manual}")
+  set_target_properties(${target} PROPERTIES DEMO_REPORT "${arg_REPORT}" DEMO_MANUAL "${manual}"
+                                             DEMO_TESTS "${arg_TESTS}")
   set_property(GLOBAL APPEND PROPERTY DEMO_PROGRAMS ${target})
   install(TARGETS ${target})
   install(FILES "${manual}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

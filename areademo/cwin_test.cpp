@@ -1,4 +1,4 @@
-#include "areademo/cwin.h"
+#include "cwin.h"
 
 #include "support/rows.h"
 #include "support/stdout_capture.h"

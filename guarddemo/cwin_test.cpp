@@ -1,4 +1,4 @@
-#include "guarddemo/cwin.h"
+#include "cwin.h"
 
 #include "support/rows.h"
 #include "support/stdout_capture.h"

@@ -10,16 +10,12 @@
 
 namespace {
 
-// GoogleTest finds it by argument-dependent lookup.
-using rows::PrintTo; // NOLINT(misc-unused-using-decls)
-
 const auto line = StdoutCapture::line;
 
 const std::string refusal = line("Input error !!");
 
 // A call on a record that already holds 'A', 50 and 40.
-struct GuardCase {
-    const char* name;
+struct GuardCase : rows::Row {
     int width;
     int height;
     bool accepted;
@@ -45,18 +41,18 @@ TEST_P(GuardedSetData, TakesTheIdAndOnlyPositiveDimensions)
 
 INSTANTIATE_TEST_SUITE_P(
     CWin, GuardedSetData,
-    testing::Values(GuardCase{"positive", 7, 3, true, "Window Z, area = 21"},
-                    GuardCase{"unit_square", 1, 1, true, "Window Z, area = 1"},
-                    GuardCase{"wraps_past_int_max", INT_MAX, 2, true, "Window Z, area = -2"},
-                    GuardCase{"int_max_squared", INT_MAX, INT_MAX, true, "Window Z, area = 1"},
-                    GuardCase{"zero_width", 0, 3, false, "Window Z, area = 2000"},
-                    GuardCase{"zero_height", 7, 0, false, "Window Z, area = 2000"},
-                    GuardCase{"both_zero", 0, 0, false, "Window Z, area = 2000"},
-                    GuardCase{"negative_width", -7, 3, false, "Window Z, area = 2000"},
-                    GuardCase{"negative_height", 7, -3, false, "Window Z, area = 2000"},
-                    GuardCase{"both_negative", -7, -3, false, "Window Z, area = 2000"},
-                    GuardCase{"int_min_width", INT_MIN, 3, false, "Window Z, area = 2000"},
-                    GuardCase{"int_min_height", 7, INT_MIN, false, "Window Z, area = 2000"}),
+    testing::Values(GuardCase{{"positive"}, 7, 3, true, "Window Z, area = 21"},
+                    GuardCase{{"unit_square"}, 1, 1, true, "Window Z, area = 1"},
+                    GuardCase{{"wraps_past_int_max"}, INT_MAX, 2, true, "Window Z, area = -2"},
+                    GuardCase{{"int_max_squared"}, INT_MAX, INT_MAX, true, "Window Z, area = 1"},
+                    GuardCase{{"zero_width"}, 0, 3, false, "Window Z, area = 2000"},
+                    GuardCase{{"zero_height"}, 7, 0, false, "Window Z, area = 2000"},
+                    GuardCase{{"both_zero"}, 0, 0, false, "Window Z, area = 2000"},
+                    GuardCase{{"negative_width"}, -7, 3, false, "Window Z, area = 2000"},
+                    GuardCase{{"negative_height"}, 7, -3, false, "Window Z, area = 2000"},
+                    GuardCase{{"both_negative"}, -7, -3, false, "Window Z, area = 2000"},
+                    GuardCase{{"int_min_width"}, INT_MIN, 3, false, "Window Z, area = 2000"},
+                    GuardCase{{"int_min_height"}, 7, INT_MIN, false, "Window Z, area = 2000"}),
     rows::Name{});
 
 TEST(CWin, ProgramValuesAreAcceptedSilently)

@@ -14,11 +14,7 @@
 
 namespace {
 
-// GoogleTest finds it by argument-dependent lookup.
-using rows::PrintTo; // NOLINT(misc-unused-using-decls)
-
-struct WholeKey {
-    const char* name;
+struct WholeKey : rows::Row {
     std::string bytes;
 };
 
@@ -40,21 +36,20 @@ TEST_P(WholeKeys, EndWithTheirLastByteAndNoSooner)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, WholeKeys,
-    testing::Values(WholeKey{"letter", "x"}, WholeKey{"enter", "\r"}, WholeKey{"ctrl_d", "\x04"},
-                    WholeKey{"backspace", "\x7f"}, WholeKey{"utf8_two_bytes_e_acute", "\xc3\xa9"},
-                    WholeKey{"utf8_three_bytes_euro", "\xe2\x82\xac"},
-                    WholeKey{"utf8_four_bytes_emoji", "\xf0\x9f\x98\x80"},
-                    WholeKey{"csi_arrow_up", "\x1b[A"}, WholeKey{"csi_f5", "\x1b[15~"},
-                    WholeKey{"csi_ctrl_right", "\x1b[1;5C"},
-                    WholeKey{"csi_with_intermediate", "\x1b[2 q"}, WholeKey{"ss3_f1", "\x1bOP"},
-                    WholeKey{"ss3_keypad_enter", "\x1bOM"}, WholeKey{"linux_console_f1", "\x1b[[A"},
-                    WholeKey{"alt_x", "\x1bx"}, WholeKey{"alt_backspace", "\x1b\x7f"},
-                    WholeKey{"alt_e_acute", "\x1b\xc3\xa9"},
-                    WholeKey{"alt_arrow_up", "\x1b\x1b[A"}),
+    testing::Values(
+        WholeKey{{"letter"}, "x"}, WholeKey{{"enter"}, "\r"}, WholeKey{{"ctrl_d"}, "\x04"},
+        WholeKey{{"backspace"}, "\x7f"}, WholeKey{{"utf8_two_bytes_e_acute"}, "\xc3\xa9"},
+        WholeKey{{"utf8_three_bytes_euro"}, "\xe2\x82\xac"},
+        WholeKey{{"utf8_four_bytes_emoji"}, "\xf0\x9f\x98\x80"},
+        WholeKey{{"csi_arrow_up"}, "\x1b[A"}, WholeKey{{"csi_f5"}, "\x1b[15~"},
+        WholeKey{{"csi_ctrl_right"}, "\x1b[1;5C"}, WholeKey{{"csi_with_intermediate"}, "\x1b[2 q"},
+        WholeKey{{"ss3_f1"}, "\x1bOP"}, WholeKey{{"ss3_keypad_enter"}, "\x1bOM"},
+        WholeKey{{"linux_console_f1"}, "\x1b[[A"}, WholeKey{{"alt_x"}, "\x1bx"},
+        WholeKey{{"alt_backspace"}, "\x1b\x7f"}, WholeKey{{"alt_e_acute"}, "\x1b\xc3\xa9"},
+        WholeKey{{"alt_arrow_up"}, "\x1b\x1b[A"}),
     rows::Name{});
 
-struct Bytes {
-    const char* name;
+struct Bytes : rows::Row {
     std::string bytes;
     std::optional<std::size_t> length; // of the first key; none while more may follow
 };
@@ -68,19 +63,21 @@ TEST_P(OddBytes, EndAKeyWhereItCanGoNoFurther)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, OddBytes,
-    testing::Values(
-        Bytes{"nothing_yet", "", std::nullopt}, Bytes{"lone_escape", "\x1b", std::nullopt},
-        Bytes{"escape_bracket_may_be_alt_bracket", "\x1b[", std::nullopt},
-        Bytes{"escape_o_may_be_alt_o", "\x1bO", std::nullopt},
-        Bytes{"sequence_still_in_its_parameters", "\x1b[1;5", std::nullopt},
-        Bytes{"stray_continuation_byte", "\xa9", 1},
-        Bytes{"stray_continuation_bytes", "\xa9\xa9", 1}, Bytes{"overlong_lead_c0", "\xc0\x80", 1},
-        Bytes{"byte_utf8_never_uses", "\xff", 1}, Bytes{"lead_cut_short_by_ascii", "\xc3q", 1},
-        Bytes{"three_byte_lead_cut_short", "\xe2\x82q", 2},
-        Bytes{"sequence_cut_short_by_a_control", "\x1b[1\x03", 3},
-        Bytes{"ss3_cut_short_by_an_escape", "\x1bO\x1b", 2},
-        Bytes{"linux_console_key_cut_short_by_a_character", "\x1b[[\xc3\xa9", 3},
-        Bytes{"alt_with_a_cut_short_character", "\x1b\xc3q", 2}),
+    testing::Values(Bytes{{"nothing_yet"}, "", std::nullopt},
+                    Bytes{{"lone_escape"}, "\x1b", std::nullopt},
+                    Bytes{{"escape_bracket_may_be_alt_bracket"}, "\x1b[", std::nullopt},
+                    Bytes{{"escape_o_may_be_alt_o"}, "\x1bO", std::nullopt},
+                    Bytes{{"sequence_still_in_its_parameters"}, "\x1b[1;5", std::nullopt},
+                    Bytes{{"stray_continuation_byte"}, "\xa9", 1},
+                    Bytes{{"stray_continuation_bytes"}, "\xa9\xa9", 1},
+                    Bytes{{"overlong_lead_c0"}, "\xc0\x80", 1},
+                    Bytes{{"byte_utf8_never_uses"}, "\xff", 1},
+                    Bytes{{"lead_cut_short_by_ascii"}, "\xc3q", 1},
+                    Bytes{{"three_byte_lead_cut_short"}, "\xe2\x82q", 2},
+                    Bytes{{"sequence_cut_short_by_a_control"}, "\x1b[1\x03", 3},
+                    Bytes{{"ss3_cut_short_by_an_escape"}, "\x1bO\x1b", 2},
+                    Bytes{{"linux_console_key_cut_short_by_a_character"}, "\x1b[[\xc3\xa9", 3},
+                    Bytes{{"alt_with_a_cut_short_character"}, "\x1b\xc3q", 2}),
     rows::Name{});
 
 class Presses : public testing::TestWithParam<Bytes> {};
@@ -92,23 +89,22 @@ TEST_P(Presses, TakeTheKeyThatCutTheirFirstKeyShortAsWell)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Presses,
-    testing::Values(Bytes{"nothing_yet", "", std::nullopt},
-                    Bytes{"lone_escape", "\x1b", std::nullopt}, Bytes{"whole_key", "x", 1},
-                    Bytes{"whole_key_then_more", "\x1b[Aq", 3},
-                    Bytes{"stray_continuation_bytes", "\xa9\xa9", 1},
-                    Bytes{"sequence_cut_short_by_a_control", "\x1b[1\x03", 4},
-                    Bytes{"character_cut_short_by_a_letter", "\xc3qz", 2},
-                    Bytes{"sequence_cut_short_by_an_arrow", "\x1b[1;\x1b[A", 7},
-                    Bytes{"sequence_cut_short_by_an_arrow_then_more", "\x1b[1;\x1b[Aq", 7},
-                    Bytes{"sequence_cut_short_by_an_arrow_not_yet_whole", "\x1b[1;\x1b[",
-                          std::nullopt},
-                    Bytes{"escape_bracket_cut_short_by_an_arrow", "\x1b[\x1b[A", 5},
-                    Bytes{"character_cut_short_by_an_arrow", "\xc3\x1b[A", 4},
-                    Bytes{"character_cut_short_by_a_character", "\xe2\x82\xc3\xa9q", 4},
-                    Bytes{"alt_with_a_cut_short_character_then_arrow", "\x1b\xc3\x1b[A", 5},
-                    Bytes{"ss3_cut_short_by_an_arrow", "\x1bO\x1b[A", 5},
-                    Bytes{"linux_console_key_cut_short_by_a_character", "\x1b[[\xc3\xa9", 5},
-                    Bytes{"each_key_cut_short_by_the_next", "\x1b[1\xc3\x1b[\xe2\x82\xacq", 9}),
+    testing::Values(
+        Bytes{{"nothing_yet"}, "", std::nullopt}, Bytes{{"lone_escape"}, "\x1b", std::nullopt},
+        Bytes{{"whole_key"}, "x", 1}, Bytes{{"whole_key_then_more"}, "\x1b[Aq", 3},
+        Bytes{{"stray_continuation_bytes"}, "\xa9\xa9", 1},
+        Bytes{{"sequence_cut_short_by_a_control"}, "\x1b[1\x03", 4},
+        Bytes{{"character_cut_short_by_a_letter"}, "\xc3qz", 2},
+        Bytes{{"sequence_cut_short_by_an_arrow"}, "\x1b[1;\x1b[A", 7},
+        Bytes{{"sequence_cut_short_by_an_arrow_then_more"}, "\x1b[1;\x1b[Aq", 7},
+        Bytes{{"sequence_cut_short_by_an_arrow_not_yet_whole"}, "\x1b[1;\x1b[", std::nullopt},
+        Bytes{{"escape_bracket_cut_short_by_an_arrow"}, "\x1b[\x1b[A", 5},
+        Bytes{{"character_cut_short_by_an_arrow"}, "\xc3\x1b[A", 4},
+        Bytes{{"character_cut_short_by_a_character"}, "\xe2\x82\xc3\xa9q", 4},
+        Bytes{{"alt_with_a_cut_short_character_then_arrow"}, "\x1b\xc3\x1b[A", 5},
+        Bytes{{"ss3_cut_short_by_an_arrow"}, "\x1bO\x1b[A", 5},
+        Bytes{{"linux_console_key_cut_short_by_a_character"}, "\x1b[[\xc3\xa9", 5},
+        Bytes{{"each_key_cut_short_by_the_next"}, "\x1b[1\xc3\x1b[\xe2\x82\xacq", 9}),
     rows::Name{});
 
 std::string hex(std::string_view bytes)

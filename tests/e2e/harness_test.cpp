@@ -22,9 +22,6 @@
 namespace e2e {
 namespace {
 
-// GoogleTest finds it by argument-dependent lookup.
-using rows::PrintTo; // NOLINT(misc-unused-using-decls)
-
 // Counted across the fork: the shell inherits the count of the test process.
 int fork_calls = 0;
 int failing_fork = 0;
@@ -81,8 +78,7 @@ private:
     ProcessCalls saved;
 };
 
-struct RefusedFork {
-    const char* name;
+struct RefusedFork : rows::Row {
     // Which fork fails: the test process's of the shell (1), or the shell's of the job (2).
     int failing_fork;
     const char* reason;
@@ -118,13 +114,12 @@ TEST_P(ForkRefused, FailsTheSessionCleanlyAndSignalsOnlyItsOwnProcesses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Harness, ForkRefused,
-                         testing::Values(RefusedFork{"of_the_shell", 1, "fork", 0},
-                                         RefusedFork{"of_the_job", 2, "the shell's fork of the job",
-                                                     1}),
+                         testing::Values(RefusedFork{{"of_the_shell"}, 1, "fork", 0},
+                                         RefusedFork{
+                                             {"of_the_job"}, 2, "the shell's fork of the job", 1}),
                          rows::Name{});
 
-struct NoProcess {
-    const char* name;
+struct NoProcess : rows::Row {
     pid_t pid;
 };
 
@@ -141,8 +136,9 @@ TEST_P(NotAProcess, IsNeverSignalledNorHeld)
 }
 
 INSTANTIATE_TEST_SUITE_P(Harness, NotAProcess,
-                         testing::Values(NoProcess{"pid_zero", 0}, NoProcess{"pid_minus_one", -1},
-                                         NoProcess{"process_group", -2}),
+                         testing::Values(NoProcess{{"pid_zero"}, 0},
+                                         NoProcess{{"pid_minus_one"}, -1},
+                                         NoProcess{{"process_group"}, -2}),
                          rows::Name{});
 
 } // namespace

@@ -15,9 +15,6 @@
 namespace e2e {
 namespace {
 
-// GoogleTest finds it by argument-dependent lookup.
-using rows::PrintTo; // NOLINT(misc-unused-using-decls)
-
 // Thousands of arguments, together holding every byte an argument can hold.
 std::vector<std::string> many_arguments()
 {
@@ -32,8 +29,7 @@ std::vector<std::string> many_arguments()
     return args;
 }
 
-struct Surroundings {
-    const char* name;
+struct Surroundings : rows::Row {
     Launch launch;
     bool output_readable; // whether the report can reach a place the test can read
 };
@@ -43,18 +39,18 @@ const std::vector<std::string> plain_env{"PATH=/usr/bin:/bin", "LANG=C"};
 std::vector<Surroundings> surroundings()
 {
     return {
-        {"stdin_dev_null", {{}, plain_env, Input::dev_null, Output::pipe}, true},
-        {"stdin_closed", {{}, plain_env, Input::closed, Output::pipe}, true},
-        {"stdin_file", {{}, plain_env, Input::file, Output::pipe}, true},
-        {"stdin_pipe_left_unread", {{}, plain_env, Input::pipe_with_data, Output::pipe}, true},
-        {"stdout_file", {{}, plain_env, Input::dev_null, Output::file}, true},
-        {"stdout_closed", {{}, plain_env, Input::dev_null, Output::closed}, false},
-        {"stdout_dev_full", {{}, plain_env, Input::dev_null, Output::dev_full}, false},
-        {"stdout_reader_gone", {{}, plain_env, Input::dev_null, Output::broken_pipe}, false},
-        {"stdin_and_stdout_closed", {{}, plain_env, Input::closed, Output::closed}, false},
-        {"empty_environment", {{}, {}, Input::dev_null, Output::pipe}, true},
-        {"usual_options", {{"--help", "-h", "/?", "--version"}, plain_env}, true},
-        {"thousands_of_arguments", {many_arguments(), plain_env}, true},
+        {{"stdin_dev_null"}, {{}, plain_env, Input::dev_null, Output::pipe}, true},
+        {{"stdin_closed"}, {{}, plain_env, Input::closed, Output::pipe}, true},
+        {{"stdin_file"}, {{}, plain_env, Input::file, Output::pipe}, true},
+        {{"stdin_pipe_left_unread"}, {{}, plain_env, Input::pipe_with_data, Output::pipe}, true},
+        {{"stdout_file"}, {{}, plain_env, Input::dev_null, Output::file}, true},
+        {{"stdout_closed"}, {{}, plain_env, Input::dev_null, Output::closed}, false},
+        {{"stdout_dev_full"}, {{}, plain_env, Input::dev_null, Output::dev_full}, false},
+        {{"stdout_reader_gone"}, {{}, plain_env, Input::dev_null, Output::broken_pipe}, false},
+        {{"stdin_and_stdout_closed"}, {{}, plain_env, Input::closed, Output::closed}, false},
+        {{"empty_environment"}, {{}, {}, Input::dev_null, Output::pipe}, true},
+        {{"usual_options"}, {{"--help", "-h", "/?", "--version"}, plain_env}, true},
+        {{"thousands_of_arguments"}, {many_arguments(), plain_env}, true},
     };
 }
 

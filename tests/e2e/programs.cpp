@@ -35,7 +35,7 @@ const std::vector<Program>& programs()
         std::vector<Program> list;
         list.reserve(declared.size());
         for (const Declared& program : declared) {
-            list.push_back({program.name, program.path, program.report});
+            list.push_back({{program.name}, program.path, program.report});
         }
         return list;
     }();

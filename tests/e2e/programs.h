@@ -1,7 +1,7 @@
 #pragma once
 
-// The programs under test, as the build declares them: each with its name, where the build put
-// it, and the report line it must write.
+// The programs under test, as the build declares them: each with its name (the row's), where the
+// build put it, and the report line it must write.
 
 #include "support/rows.h"
 
@@ -10,14 +10,10 @@
 
 namespace e2e {
 
-struct Program {
-    const char* name;
+struct Program : rows::Row {
     std::string path;
     std::string report; // the program's own line, without its newline
 };
-
-// GoogleTest finds it by argument-dependent lookup.
-using rows::PrintTo; // NOLINT(misc-unused-using-decls)
 
 // Every program the build declares, in the order it declares them.
 const std::vector<Program>& programs();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -192,16 +193,45 @@ TerminalSession::Processes::~Processes()
     }
 }
 
+PseudoTerminal open_pseudo_terminal()
+{
+    const auto opened = [](bool ok, const char* call) {
+        if (!ok) {
+            throw std::runtime_error(
+                std::string("no pseudo-terminal on this machine (is /dev/pts mounted?): ") + call +
+                ": " + std::strerror(errno));
+        }
+    };
+    PseudoTerminal terminal;
+    terminal.master = Fd(posix_openpt(O_RDWR | O_NOCTTY));
+    opened(terminal.master.is_open(), "posix_openpt");
+    // POSIX leaves O_CLOEXEC out of what posix_openpt takes.
+    opened(fcntl(terminal.master.get(), F_SETFD, FD_CLOEXEC) == 0, "fcntl");
+    opened(grantpt(terminal.master.get()) == 0 && unlockpt(terminal.master.get()) == 0,
+           "grantpt, unlockpt");
+    const char* name = ptsname(terminal.master.get());
+    opened(name != nullptr, "ptsname");
+    terminal.slave = Fd(open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+    opened(terminal.slave.is_open(), name);
+    return terminal;
+}
+
+std::string no_pseudo_terminal()
+{
+    try {
+        open_pseudo_terminal();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return {};
+}
+
 TerminalSession::TerminalSession(const Program& program, Job job,
                                  const std::vector<std::string>& env, TerminalSetup setup)
 {
-    // POSIX leaves O_CLOEXEC out of what posix_openpt takes.
-    master = Fd(posix_openpt(O_RDWR | O_NOCTTY));
-    check(master.is_open() && fcntl(master.get(), F_SETFD, FD_CLOEXEC) == 0 &&
-              grantpt(master.get()) == 0 && unlockpt(master.get()) == 0,
-          "posix_openpt");
-    slave = Fd(open(ptsname(master.get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
-    check(slave.is_open(), "open pseudo-terminal");
+    PseudoTerminal terminal = open_pseudo_terminal();
+    master = std::move(terminal.master);
+    slave = std::move(terminal.slave);
     if (setup.tostop) {
         termios with_tostop = settings();
         with_tostop.c_lflag |= static_cast<tcflag_t>(TOSTOP);
@@ -348,30 +378,6 @@ std::string TerminalSession::error_output() const
     return text;
 }
 
-std::string no_pseudo_terminal()
-{
-    const auto failed = [](const char* call) {
-        return std::string("no pseudo-terminal on this machine (is /dev/pts mounted?): ") + call +
-               ": " + std::strerror(errno);
-    };
-    const Fd master(posix_openpt(O_RDWR | O_NOCTTY));
-    if (!master.is_open()) {
-        return failed("posix_openpt");
-    }
-    if (grantpt(master.get()) != 0 || unlockpt(master.get()) != 0) {
-        return failed("grantpt, unlockpt");
-    }
-    const char* name = ptsname(master.get());
-    if (name == nullptr) {
-        return failed("ptsname");
-    }
-    const Fd slave(open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
-    if (!slave.is_open()) {
-        return failed(name);
-    }
-    return {};
-}
-
 testing::AssertionResult same_settings(const termios& expected, const termios& actual)
 {
     testing::AssertionResult result = testing::AssertionSuccess();
@@ -389,6 +395,32 @@ testing::AssertionResult same_settings(const termios& expected, const termios& a
         result = testing::AssertionFailure() << "the control characters (c_cc) changed";
     }
     return result;
+}
+
+testing::AssertionResult left_as_found(const TerminalSession& terminal, const termios& before,
+                                       std::string_view unread)
+{
+    if (testing::AssertionResult same = same_settings(before, terminal.settings()); !same) {
+        return same;
+    }
+    if (const std::string left = terminal.unread_input(); left != unread) {
+        return testing::AssertionFailure()
+               << "the input queue holds \"" << left << "\", not \"" << unread << "\"";
+    }
+    if (const std::string errors = terminal.error_output(); !errors.empty()) {
+        return testing::AssertionFailure() << "written to standard error: " << errors;
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult stopped_by_ctrl_z(TerminalSession& terminal)
+{
+    terminal.type("\x1a");
+    const int status = terminal.next_status();
+    if (WIFSTOPPED(status) && WSTOPSIG(status) == SIGTSTP) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "not stopped by Ctrl-Z: " << describe_status(status);
 }
 
 } // namespace e2e

@@ -106,8 +106,23 @@ private:
 
 testing::AssertionResult same_settings(const termios& expected, const termios& actual);
 
-// Why this machine can give the tests no pseudo-terminal (a build chroot without /dev/pts
-// mounted, say), or nothing where it can.
+// The terminal as the program found it, once the program has ended: the settings it had before,
+// nothing left in its input queue but what is given, and nothing written to standard error.
+testing::AssertionResult left_as_found(const TerminalSession& terminal, const termios& before,
+                                       std::string_view unread = "");
+
+// Ctrl-Z typed at the terminal, and the program stopped by it.
+testing::AssertionResult stopped_by_ctrl_z(TerminalSession& terminal);
+
+// A new pseudo-terminal, both its sides open (close-on-exec), or a runtime_error that says why
+// this machine can give none (a build chroot without /dev/pts mounted, say).
+struct PseudoTerminal {
+    Fd master;
+    Fd slave;
+};
+PseudoTerminal open_pseudo_terminal();
+
+// Why this machine can give the tests no pseudo-terminal, or nothing where it can.
 std::string no_pseudo_terminal();
 
 // A test at a pseudo-terminal: skipped, saying why, where the machine has none.

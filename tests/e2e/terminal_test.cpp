@@ -19,8 +19,6 @@ namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
-// GoogleTest finds it by argument-dependent lookup.
-using rows::PrintTo; // NOLINT(misc-unused-using-decls)
 
 const std::string prompt = "Press any key to continue . . . ";
 
@@ -39,8 +37,7 @@ protected:
 
 using AtTerminal = TrappedAtTerminal<Program>;
 
-struct Key {
-    const char* name;
+struct Key : rows::Row {
     std::string bytes;
     bool split;        // the terminal delivers the bytes in two parts, a moment apart
     std::string after; // typed right after the key, arriving with its last part
@@ -66,10 +63,8 @@ TEST_P(KeyPress, EndsTheWaitAndIsConsumedWholeAndAlone)
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
     EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n")
         << "the key is not echoed, and the line is ended";
-    EXPECT_TRUE(same_settings(before, terminal.settings()));
-    EXPECT_EQ(terminal.unread_input(), key.after)
+    EXPECT_TRUE(left_as_found(terminal, before, key.after))
         << "part of the key was left for the shell, or what came after it was taken";
-    EXPECT_EQ(terminal.error_output(), "");
     EXPECT_FALSE(trap.sprung());
 }
 
@@ -77,29 +72,29 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, KeyPress,
     testing::Combine(
         testing::ValuesIn(programs()),
-        testing::Values(Key{"letter", "x", false, ""}, Key{"enter", "\r", false, ""},
-                        Key{"space", " ", false, ""}, Key{"arrow_up", "\x1b[A", false, ""},
-                        Key{"function_key_f5", "\x1b[15~", false, ""},
-                        Key{"ctrl_right", "\x1b[1;5C", false, ""},
-                        Key{"ss3_function_key_f1", "\x1bOP", false, ""},
-                        Key{"alt_x", "\x1bx", false, ""},
-                        Key{"non_ascii_e_acute", "\xc3\xa9", false, ""},
-                        Key{"four_byte_emoji", "\xf0\x9f\x98\x80", false, ""},
-                        Key{"lone_escape", "\x1b", false, ""},
-                        Key{"arrow_up_split", "\x1b[A", true, ""},
-                        Key{"emoji_split", "\xf0\x9f\x98\x80", true, ""},
-                        Key{"letter_then_letters", "x", false, "ls"},
-                        Key{"arrow_then_letter", "\x1b[A", false, "q"},
-                        Key{"f5_then_arrow", "\x1b[15~", false, "\x1b[B"},
-                        Key{"ss3_f1_then_letter", "\x1bOP", false, "q"},
-                        Key{"alt_x_then_letter", "\x1bx", false, "q"},
-                        Key{"e_acute_then_e_acute", "\xc3\xa9", false, "\xc3\xa9"},
-                        Key{"emoji_then_letter", "\xf0\x9f\x98\x80", false, "q"},
-                        Key{"arrow_split_then_letter", "\x1b[A", true, "q"},
-                        Key{"sequence_cut_short_by_an_arrow", "\x1b[1;\x1b[A", true, ""},
-                        Key{"escape_bracket_cut_short_by_an_arrow", "\x1b[\x1b[A", false, "q"},
-                        Key{"ss3_cut_short_by_an_arrow", "\x1bO\x1b[A", false, "q"},
-                        Key{"character_cut_short_by_an_arrow_split", "\xc3\x1b[A", true, "q"})),
+        testing::Values(Key{{"letter"}, "x", false, ""}, Key{{"enter"}, "\r", false, ""},
+                        Key{{"space"}, " ", false, ""}, Key{{"arrow_up"}, "\x1b[A", false, ""},
+                        Key{{"function_key_f5"}, "\x1b[15~", false, ""},
+                        Key{{"ctrl_right"}, "\x1b[1;5C", false, ""},
+                        Key{{"ss3_function_key_f1"}, "\x1bOP", false, ""},
+                        Key{{"alt_x"}, "\x1bx", false, ""},
+                        Key{{"non_ascii_e_acute"}, "\xc3\xa9", false, ""},
+                        Key{{"four_byte_emoji"}, "\xf0\x9f\x98\x80", false, ""},
+                        Key{{"lone_escape"}, "\x1b", false, ""},
+                        Key{{"arrow_up_split"}, "\x1b[A", true, ""},
+                        Key{{"emoji_split"}, "\xf0\x9f\x98\x80", true, ""},
+                        Key{{"letter_then_letters"}, "x", false, "ls"},
+                        Key{{"arrow_then_letter"}, "\x1b[A", false, "q"},
+                        Key{{"f5_then_arrow"}, "\x1b[15~", false, "\x1b[B"},
+                        Key{{"ss3_f1_then_letter"}, "\x1bOP", false, "q"},
+                        Key{{"alt_x_then_letter"}, "\x1bx", false, "q"},
+                        Key{{"e_acute_then_e_acute"}, "\xc3\xa9", false, "\xc3\xa9"},
+                        Key{{"emoji_then_letter"}, "\xf0\x9f\x98\x80", false, "q"},
+                        Key{{"arrow_split_then_letter"}, "\x1b[A", true, "q"},
+                        Key{{"sequence_cut_short_by_an_arrow"}, "\x1b[1;\x1b[A", true, ""},
+                        Key{{"escape_bracket_cut_short_by_an_arrow"}, "\x1b[\x1b[A", false, "q"},
+                        Key{{"ss3_cut_short_by_an_arrow"}, "\x1bO\x1b[A", false, "q"},
+                        Key{{"character_cut_short_by_an_arrow_split"}, "\xc3\x1b[A", true, "q"})),
     rows::Name{});
 
 TEST_P(AtTerminal, AHeldKeyEndsTheWaitAtItsFirstPressAndItsRepeatsAreLeft)
@@ -123,9 +118,7 @@ TEST_P(AtTerminal, AHeldKeyEndsTheWaitAtItsFirstPressAndItsRepeatsAreLeft)
     EXPECT_TRUE(screen.starts_with(waited) &&
                 screen.find_first_not_of('x', waited.size()) == std::string::npos)
         << screen;
-    EXPECT_TRUE(same_settings(before, terminal.settings()));
-    EXPECT_EQ(terminal.unread_input(), "xxxx") << "the repeats go to the shell";
-    EXPECT_EQ(terminal.error_output(), "");
+    EXPECT_TRUE(left_as_found(terminal, before, "xxxx")) << "the repeats go to the shell";
 }
 
 TEST_P(AtTerminal, KeysTypedBeforeThePromptDoNotEndTheWait)
@@ -144,13 +137,10 @@ TEST_P(AtTerminal, KeysTypedBeforeThePromptDoNotEndTheWait)
     const std::string screen = terminal.whole_screen();
     EXPECT_TRUE(screen.ends_with(on_screen(program) + prompt + "\r\n")) << screen;
     EXPECT_EQ(screen.find(prompt), screen.rfind(prompt)) << "the prompt shows once: " << screen;
-    EXPECT_TRUE(same_settings(before, terminal.settings()));
-    EXPECT_EQ(terminal.unread_input(), "") << "the keys typed ahead are thrown away";
-    EXPECT_EQ(terminal.error_output(), "");
+    EXPECT_TRUE(left_as_found(terminal, before)) << "the keys typed ahead are thrown away";
 }
 
-struct Unstoppable {
-    const char* name;
+struct Unstoppable : rows::Row {
     Job job;
 };
 
@@ -170,16 +160,14 @@ TEST_P(NoJobControl, CtrlZThatCannotStopItLeavesItWaitingWithOnePrompt)
 
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
     EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n");
-    EXPECT_TRUE(same_settings(before, terminal.settings()));
-    EXPECT_EQ(terminal.unread_input(), "");
-    EXPECT_EQ(terminal.error_output(), "");
+    EXPECT_TRUE(left_as_found(terminal, before));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, NoJobControl,
     testing::Combine(testing::ValuesIn(programs()),
-                     testing::Values(Unstoppable{"session_leader", Job::session_leader},
-                                     Unstoppable{"in_leaders_group", Job::in_leaders_group})),
+                     testing::Values(Unstoppable{{"session_leader"}, Job::session_leader},
+                                     Unstoppable{{"in_leaders_group"}, Job::in_leaders_group})),
     rows::Name{});
 
 TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
@@ -189,9 +177,7 @@ TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
     const termios before = terminal.initial_settings();
     ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
 
-    terminal.type("\x1a");
-    const int stopped = terminal.next_status();
-    ASSERT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == SIGTSTP) << describe_status(stopped);
+    ASSERT_TRUE(stopped_by_ctrl_z(terminal));
     EXPECT_TRUE(same_settings(before, terminal.settings())) << "while stopped";
 
     // Continued in the foreground, it shows the prompt again and waits as before; a key typed
@@ -202,13 +188,10 @@ TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
 
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
     EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + prompt + "\r\n");
-    EXPECT_TRUE(same_settings(before, terminal.settings()));
-    EXPECT_EQ(terminal.unread_input(), "");
-    EXPECT_EQ(terminal.error_output(), "");
+    EXPECT_TRUE(left_as_found(terminal, before));
 }
 
-struct Tostop {
-    const char* name;
+struct Tostop : rows::Row {
     bool on;
 };
 
@@ -225,24 +208,20 @@ TEST_P(ContinuedInBackground, EndsAtOnceWritingNothingAndStoppingNoMore)
     const termios before = terminal.initial_settings();
     ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
 
-    terminal.type("\x1a");
-    const int stopped = terminal.next_status();
-    ASSERT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == SIGTSTP) << describe_status(stopped);
+    ASSERT_TRUE(stopped_by_ctrl_z(terminal));
     const std::string at_stop = terminal.whole_screen();
     terminal.continue_in_background();
 
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
     EXPECT_EQ(terminal.whole_screen(), at_stop) << "written to the terminal after bg";
-    EXPECT_TRUE(same_settings(before, terminal.settings()));
-    EXPECT_EQ(terminal.unread_input(), "");
-    EXPECT_EQ(terminal.error_output(), "");
+    EXPECT_TRUE(left_as_found(terminal, before));
     EXPECT_FALSE(trap.sprung());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ContinuedInBackground,
                          testing::Combine(testing::ValuesIn(programs()),
-                                          testing::Values(Tostop{"tostop_off", false},
-                                                          Tostop{"tostop_on", true})),
+                                          testing::Values(Tostop{{"tostop_off"}, false},
+                                                          Tostop{{"tostop_on"}, true})),
                          rows::Name{});
 
 TEST_P(AtTerminal, InTheBackgroundReturnsAtOnceWithoutTouchingTheTerminal)
@@ -253,15 +232,13 @@ TEST_P(AtTerminal, InTheBackgroundReturnsAtOnceWithoutTouchingTheTerminal)
 
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
     EXPECT_EQ(terminal.whole_screen(), on_screen(program));
-    EXPECT_TRUE(same_settings(before, terminal.settings()));
-    EXPECT_EQ(terminal.error_output(), "");
+    EXPECT_TRUE(left_as_found(terminal, before));
     EXPECT_FALSE(trap.sprung());
 }
 
 // A way to end the wait from outside: a key that makes the terminal signal the program, or a
 // signal sent to it.
-struct Interruption {
-    const char* name;
+struct Interruption : rows::Row {
     const char* keys;  // typed at the terminal when given
     int signal_number; // sent when no keys are given; the signal the program ends by
 };
@@ -287,14 +264,14 @@ TEST_P(Interrupted, EndsByTheSignalWithTheTerminalRestored)
     EXPECT_EQ(without_emulator_notice(terminal.error_output()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Interrupted,
-                         testing::Combine(testing::ValuesIn(programs()),
-                                          testing::Values(Interruption{"ctrl_c", "\x03", SIGINT},
-                                                          Interruption{"ctrl_backslash", "\x1c",
-                                                                       SIGQUIT},
-                                                          Interruption{"sigterm", nullptr, SIGTERM},
-                                                          Interruption{"sighup", nullptr, SIGHUP})),
-                         rows::Name{});
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Interrupted,
+    testing::Combine(testing::ValuesIn(programs()),
+                     testing::Values(Interruption{{"ctrl_c"}, "\x03", SIGINT},
+                                     Interruption{{"ctrl_backslash"}, "\x1c", SIGQUIT},
+                                     Interruption{{"sigterm"}, nullptr, SIGTERM},
+                                     Interruption{{"sighup"}, nullptr, SIGHUP})),
+    rows::Name{});
 
 INSTANTIATE_TEST_SUITE_P(Programs, AtTerminal, testing::ValuesIn(programs()), rows::Name{});
 

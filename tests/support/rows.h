@@ -5,23 +5,21 @@
 #include <concepts>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <tuple>
 
-// What the rows of the test tables share: each has a `name`, which names its test and is what
-// a failure prints of it. A test file brings the printer in with `using rows::PrintTo;` in the
-// namespace of its rows, where GoogleTest looks for it.
+// What the rows of the test tables share: each is a Row, whose `name` names its test and is
+// what a failure prints of it. GoogleTest finds the printer by argument-dependent lookup, which
+// looks in the namespaces of a row's base classes too.
 namespace rows {
 
-template <typename Row>
-concept Named = requires(const Row& row)
-{
-    {
-        row.name
-        } -> std::convertible_to<std::string_view>;
+struct Row {
+    const char* name;
 };
 
-template <Named Row> void PrintTo(const Row& row, std::ostream* out)
+template <typename Case>
+concept Named = std::derived_from<Case, Row>;
+
+template <Named Case> void PrintTo(const Case& row, std::ostream* out)
 {
     *out << row.name;
 }
@@ -29,7 +27,7 @@ template <Named Row> void PrintTo(const Row& row, std::ostream* out)
 // Names each row of a table after its own name, or after both names of a pair of rows (a
 // program and a case), so that a failure says which case it was.
 struct Name {
-    template <Named Row> std::string operator()(const testing::TestParamInfo<Row>& row) const
+    template <Named Case> std::string operator()(const testing::TestParamInfo<Case>& row) const
     {
         return row.param.name;
     }

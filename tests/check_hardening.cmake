@@ -8,13 +8,7 @@
 # OBJDUMP is GNU's, which names the PLT entry that a call goes through, except for Mach-O,
 # which only LLVM's reads.
 
-function(run output)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE status ERROR_VARIABLE err)
-  if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "${ARGN} failed: ${err}")
-  endif()
-  set(${output} "${text}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptHelpers.cmake")
 
 if(NOT DEFINED PIE)
   set(PIE ON)
@@ -24,8 +18,8 @@ set(failures "")
 execute_process(COMMAND "${OBJDUMP}" -f "${PROGRAM}" OUTPUT_VARIABLE format ERROR_QUIET)
 
 if(format MATCHES "file format elf")
-  run(headers "${READELF}" --wide --file-header --program-headers --section-headers --dynamic
-      "${PROGRAM}")
+  demo_run(headers "${READELF}" --wide --file-header --program-headers --section-headers
+           --dynamic "${PROGRAM}")
   if(PIE AND (NOT headers MATCHES "Type: +DYN" OR NOT headers MATCHES "\\(FLAGS_1\\)[^\n]* PIE"))
     string(APPEND failures "not a position-independent executable\n")
   elseif(NOT PIE AND NOT headers MATCHES "Type: +EXEC")
@@ -67,7 +61,7 @@ if(format MATCHES "file format elf")
   endif()
   # What the processor is asked to enforce (x86 IBT and SHSTK, AArch64 BTI and PAC) is in the
   # GNU property note, which the linker keeps only where every object linked in carries it.
-  run(notes "${READELF}" --wide --notes "${PROGRAM}")
+  demo_run(notes "${READELF}" --wide --notes "${PROGRAM}")
   string(REGEX MATCHALL "Properties: [^\n]*" properties "${notes}")
   if(properties)
     list(JOIN properties "; " properties)
@@ -84,7 +78,7 @@ if(format MATCHES "file format elf")
     endif()
   endif()
 elseif(format MATCHES "file format pei-")
-  run(headers "${OBJDUMP}" -p -h "${PROGRAM}")
+  demo_run(headers "${OBJDUMP}" -p -h "${PROGRAM}")
   if(NOT headers MATCHES "DllCharacteristics[\t ]+([0-9a-f]+)")
     message(FATAL_ERROR "no DllCharacteristics in ${PROGRAM}")
   endif()
@@ -101,7 +95,7 @@ elseif(format MATCHES "file format mach-o")
   # Read with LLVM's objdump, as macOS's own objdump is. Apple's linker has no lazy-binding or
   # RELRO switches of the ELF kind, so a Mach-O program's part is the PIE flag and a stack that
   # is not executable.
-  run(headers "${OBJDUMP}" --macho --private-header "${PROGRAM}")
+  demo_run(headers "${OBJDUMP}" --macho --private-header "${PROGRAM}")
   if(NOT headers MATCHES "[ \t]PIE[ \t\n]")
     string(APPEND failures "not a position-independent executable (no PIE flag)\n")
   endif()
@@ -113,7 +107,7 @@ else()
 endif()
 
 # The project's own functions, and whether any of them calls the canary's failure handler.
-run(symbols "${NM}" --defined-only "${PROGRAM}")
+demo_run(symbols "${NM}" --defined-only "${PROGRAM}")
 string(REGEX MATCHALL "[0-9a-f]+ [Tt] _?(main|_ZN4host[A-Za-z0-9_]+|_ZN?K?4CWin[A-Za-z0-9_]+)\n"
        own "${symbols}")
 list(TRANSFORM own REPLACE "^[0-9a-f]+ [Tt] (.*)\n$" "\\1")
@@ -125,7 +119,7 @@ endif()
 set(canary_call "(call|bl|blx)[ \t][^\n]*<_*stack_chk_fail")
 set(disassemble "--disassemble=")
 if(format MATCHES "mach-o")
-  run(stubs "${OBJDUMP}" --macho --indirect-symbols "${PROGRAM}")
+  demo_run(stubs "${OBJDUMP}" --macho --indirect-symbols "${PROGRAM}")
   string(REGEX MATCHALL "0x0*[0-9a-f]+ +[0-9]+ ___stack_chk_fail\n" handlers "${stubs}")
   list(TRANSFORM handlers REPLACE "^0x0*([0-9a-f]+) .*$" "\\1")
   list(JOIN handlers "|" handlers)
@@ -136,7 +130,7 @@ endif()
 function(functions_whose_code_matches pattern output)
   set(found "")
   foreach(function IN LISTS own)
-    run(code "${OBJDUMP}" -d "${disassemble}${function}" "${PROGRAM}")
+    demo_run(code "${OBJDUMP}" -d "${disassemble}${function}" "${PROGRAM}")
     if(code MATCHES "${pattern}")
       list(APPEND found "${function}")
     endif()

@@ -2,12 +2,10 @@
 # land there: each program and its manual page, README.md and LICENSE.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DEXPECTED="bin/a;share/man/man1/a.1;..." -P check_install.cmake
 
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptHelpers.cmake")
+
 file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
-                RESULT_VARIABLE status OUTPUT_QUIET)
-if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "cmake --install failed: ${status}")
-endif()
+demo_run(installing "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}")
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)

@@ -1,7 +1,8 @@
 # Checks a manual page as the two common formatters read it: mandoc's lint must find nothing,
-# and groff, with every warning on, must warn of nothing. Its date (.Dd) must be the release's.
+# and groff, with every warning on, must warn of nothing. Its date (.Dd) must be the release's,
+# and each run of its program that EXAMPLES shows must print the program's report line.
 #   cmake -DPAGE=... -DMANDOC=... -DGROFF=... -DPROGRAMS="a;b" -DRELEASE_DATE=YYYY-MM-DD
-#         -P check_manual.cmake
+#         -DPROGRAM=a -DREPORT="its line" -P check_manual.cmake
 # mandoc looks for the pages that SEE ALSO names among those installed on this machine; the
 # project's own pages, which are not installed here, are the one finding that says nothing.
 
@@ -33,6 +34,33 @@ if(NOT dated STREQUAL ".Dd ${release_day}")
                          "${RELEASE_DATE}: \".Dd ${release_day}\"\n")
 endif()
 
+# Each "$ PROGRAM ..." line of EXAMPLES, and the line after it.
+file(STRINGS "${PAGE}" lines)
+set(in_examples OFF)
+set(runs 0)
+set(after_run OFF)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^\\.Sh ")
+    set(in_examples OFF)
+    if(line STREQUAL ".Sh EXAMPLES")
+      set(in_examples ON)
+    endif()
+  elseif(after_run)
+    if(NOT line STREQUAL REPORT)
+      string(APPEND failures "EXAMPLES shows ${PROGRAM} printing \"${line}\", not its report "
+                             "\"${REPORT}\"\n")
+    endif()
+    set(after_run OFF)
+  elseif(in_examples AND line MATCHES "^\\$ ${PROGRAM}( |$)")
+    math(EXPR runs "${runs} + 1")
+    set(after_run ON)
+  endif()
+endforeach()
+if(runs EQUAL 0)
+  string(APPEND failures "EXAMPLES shows no run of ${PROGRAM} (\"$ ${PROGRAM}\")\n")
+endif()
+
 if(failures)
   message(FATAL_ERROR "${PAGE}:\n${failures}")
 endif()
+message(STATUS "${PAGE}: ${runs} runs in EXAMPLES, each printing the report")

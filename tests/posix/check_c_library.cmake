@@ -3,28 +3,14 @@
 #   cmake -DNM=... -DOBJECTS="a.o|b.o" [-DMACHO=ON] -P check_c_library.cmake
 # Mach-O names carry a leading underscore and sometimes a $-suffix for the variant they bind.
 
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptHelpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/c_library.cmake")
-
-# The value of key in a list of key=value entries, or nothing.
-function(value_of entries key output)
-  set(found "")
-  foreach(entry IN LISTS ${entries})
-    if(entry MATCHES "^([^=]+)=(.*)$" AND CMAKE_MATCH_1 STREQUAL key)
-      set(found "${CMAKE_MATCH_2}")
-    endif()
-  endforeach()
-  set(${output} "${found}" PARENT_SCOPE)
-endfunction()
 
 set(six glibc musl macos freebsd openbsd netbsd)
 
 string(REPLACE "|" ";" objects "${OBJECTS}")
 # POSIX's format, which GNU's and LLVM's nm both write alike: "name U" for each undefined name.
-execute_process(COMMAND "${NM}" -P -u ${objects} OUTPUT_VARIABLE listing RESULT_VARIABLE status
-                ERROR_VARIABLE err)
-if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "${NM} -P -u failed: ${err}")
-endif()
+demo_run(listing "${NM}" -P -u ${objects})
 string(REGEX MATCHALL "(^|\n)[^ \n]+ U" undefined "${listing}")
 list(TRANSFORM undefined REPLACE "^\n?([^ ]+) U$" "\\1")
 list(REMOVE_DUPLICATES undefined)
@@ -55,12 +41,12 @@ foreach(symbol IN LISTS undefined)
   if(name MATCHES "^__(.+)_chk$")
     set(name "${CMAKE_MATCH_1}")
   endif()
-  value_of(c_library_spellings "${name}" spelled)
+  demo_value_of(c_library_spellings "${name}" spelled)
   if(spelled)
     set(name "${spelled}")
   endif()
 
-  value_of(c_library_functions "${name}" systems)
+  demo_value_of(c_library_functions "${name}" systems)
   if(NOT systems)
     string(APPEND failures "  ${symbol}: not in tests/posix/c_library.cmake; add it, with the "
                            "systems that have it\n")

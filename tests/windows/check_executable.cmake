@@ -3,18 +3,15 @@
 # that the Windows version its header declares is the oldest that has everything it imports.
 #   cmake -DFILE_COMMAND=file -DOBJDUMP=... -DPROGRAM=... -P check_executable.cmake
 
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptHelpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/windows_versions.cmake")
 
-execute_process(COMMAND "${FILE_COMMAND}" -b "${PROGRAM}" OUTPUT_VARIABLE kind RESULT_VARIABLE status)
-if(NOT status STREQUAL "0" OR NOT kind MATCHES "^PE32 executable \\(console\\) Intel 80386")
+demo_run(kind "${FILE_COMMAND}" -b "${PROGRAM}")
+if(NOT kind MATCHES "^PE32 executable \\(console\\) Intel 80386")
   message(FATAL_ERROR "not a 32-bit Windows console executable: ${kind}")
 endif()
 
-execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" OUTPUT_VARIABLE headers
-                RESULT_VARIABLE status)
-if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "${OBJDUMP} could not read ${PROGRAM}")
-endif()
+demo_run(headers "${OBJDUMP}" -p "${PROGRAM}")
 string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${headers}")
 string(REPLACE "DLL Name: " "" dlls "${dlls}")
 string(TOUPPER "${dlls}" dlls)
@@ -26,11 +23,6 @@ if(NOT dlls STREQUAL "ADVAPI32.DLL;KERNEL32.DLL;MSVCRT.DLL"
   message(FATAL_ERROR "needs DLLs beyond Windows' own: ${dlls}")
 endif()
 
-foreach(entry IN LISTS windows_versions)
-  string(REPLACE "=" ";" entry "${entry}")
-  list(GET entry 0 function)
-  list(GET entry 1 version_of_${function})
-endforeach()
 
 # The import table lists each DLL, then its functions a line each: "vma  hint  name".
 set(needed 0.0)
@@ -50,11 +42,11 @@ foreach(line IN LISTS lines)
   if(dll STREQUAL "MSVCRT.DLL")
     set(version ${msvcrt_version})
   else()
-    if(NOT DEFINED version_of_${function})
+    demo_value_of(windows_versions "${function}" version)
+    if(NOT version)
       list(APPEND unknown "${dll}!${function}")
       continue()
     endif()
-    set(version "${version_of_${function}}")
   endif()
   if(version VERSION_GREATER needed)
     set(needed "${version}")

@@ -53,9 +53,9 @@ if(DEMO_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT DEMO_SAN
     harden(stack_protector COMPILE -fstack-protector-strong)
     # Control-flow protection where the processor has it: CET on x86, and on 64-bit ARM
     # return addresses signed with pointer authentication and BTI landing pads.
-    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
+    if(DEMO_PROCESSOR STREQUAL "x86")
       harden(cf_protection COMPILE -fcf-protection=full)
-    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    elseif(DEMO_PROCESSOR STREQUAL "arm64")
       harden(branch_protection COMPILE -mbranch-protection=standard)
     endif()
     # Apple's toolchain has neither: clang protects no Darwin stack from clashes, and Apple's

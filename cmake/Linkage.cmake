@@ -6,16 +6,28 @@
 # A Windows build keeps dynamic here: its toolchain links every program statically.
 
 set(demo_linkages dynamic static static-pie)
+list(JOIN demo_linkages ", " demo_linkages_text)
 set(DEMO_LINKAGE
     dynamic
-    CACHE STRING "How the programs are linked: dynamic, static or static-pie")
+    CACHE STRING "How the programs are linked: one of ${demo_linkages_text}")
 set_property(CACHE DEMO_LINKAGE PROPERTY STRINGS ${demo_linkages})
 if(NOT DEMO_LINKAGE IN_LIST demo_linkages)
-  message(FATAL_ERROR "DEMO_LINKAGE is \"${DEMO_LINKAGE}\": it must be one of dynamic, static "
-                      "and static-pie")
+  message(FATAL_ERROR "DEMO_LINKAGE is \"${DEMO_LINKAGE}\": it must be one of "
+                      "${demo_linkages_text}")
 endif()
 if(NOT DEMO_LINKAGE STREQUAL "dynamic" AND (WIN32 OR DEMO_SANITIZE))
   message(FATAL_ERROR "DEMO_LINKAGE ${DEMO_LINKAGE} is for ELF hosts, without the sanitizers")
+endif()
+
+# What the programs are, as linked: DEMO_PROGRAMS_STATIC, needing no shared library (Zig links
+# musl programs so by itself), and DEMO_PROGRAMS_PIE, loaded at a random address.
+set(DEMO_PROGRAMS_STATIC OFF)
+if(NOT DEMO_LINKAGE STREQUAL "dynamic" OR DEMO_ZIG_TARGET MATCHES "-musl$")
+  set(DEMO_PROGRAMS_STATIC ON)
+endif()
+set(DEMO_PROGRAMS_PIE ON)
+if(DEMO_LINKAGE STREQUAL "static")
+  set(DEMO_PROGRAMS_PIE OFF)
 endif()
 
 # Links one program as DEMO_LINKAGE says.
@@ -32,7 +44,7 @@ function(demo_link_program target)
     set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE)
     target_compile_options(${target} PRIVATE -fPIE -ffunction-sections -fdata-sections)
     target_link_options(${target} PRIVATE -static-pie LINKER:--gc-sections)
-    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
+    if(DEMO_PROCESSOR STREQUAL "x86")
       target_link_options(${target} PRIVATE LINKER:-z,pack-relative-relocs)
     endif()
   endif()

@@ -4,6 +4,7 @@
 include(CheckPIESupported)
 check_pie_supported()
 
+include(Processor)
 include(Warnings)
 include(Sanitizers)
 include(Hardening)
@@ -26,7 +27,7 @@ endfunction()
 
 # A program users run, from its folder's CMakeLists.txt:
 #   demo_add_program(NAME SOURCE... REPORT "the line it writes" TESTS TEST_SOURCE...)
-# Its manual page, NAME.1, lies beside its sources, and it is installed with it; the TESTS are
+# Its manual page, NAME.1, lies beside its sources (Install.cmake installs it); the TESTS are
 # GoogleTest sources of its own record's tests, which the test suite builds into NAME_cwin_tests.
 # The programs are listed, in the order declared, in the global property DEMO_PROGRAMS; each
 # target carries DEMO_REPORT, DEMO_MANUAL and DEMO_TESTS, the tests' full paths.
@@ -47,6 +48,5 @@ function(demo_add_program target)
   set_target_properties(${target} PROPERTIES DEMO_REPORT "${arg_REPORT}" DEMO_MANUAL "${manual}"
                                              DEMO_TESTS "${arg_TESTS}")
   set_property(GLOBAL APPEND PROPERTY DEMO_PROGRAMS ${target})
-  install(TARGETS ${target})
-  install(FILES "${manual}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  install(TARGETS ${target} COMPONENT programs)
 endfunction()

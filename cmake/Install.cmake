@@ -1,0 +1,185 @@
+# What is installed where, in each layout. Every layout holds the programs in bin/, as the
+# install component "programs"; beside them it holds the documents and the manual pages, each
+# as the layout has them:
+#   tree     what `cmake --install` makes: the documents and the licence in share/doc/NAME, and
+#            the pages in share/man/man1
+#   archive  the .tar.gz: the documents and the licence at the top, the pages in man/
+#   zip      the .zip: likewise, with the pages rendered as text, and every text file ending
+#            its lines in CR LF, as Windows' do
+#   deb      the .deb: the documents in share/doc/NAME with the licence as copyright and the
+#            Debian changelog made from CHANGELOG.md, the pages compressed in share/man/man1,
+#            and, for static programs, lintian's overrides
+# Each package's layout is an install component of its own, which only CPack installs
+# (Packaging.cmake picks it for its generator). The files that a layout holds and the source
+# does not have as it stands are made by the build, in packaging/LAYOUT/ of the build tree.
+
+include(Changelog)
+include(Checks)
+
+set(DEMO_PACKAGE_MAINTAINER
+    "the windemo authors <authors@windemo.invalid>"
+    CACHE STRING "The .deb's Maintainer, a name and an address")
+
+set(demo_deb_prefix /usr)
+set(demo_manual_dir "${CMAKE_INSTALL_MANDIR}/man1")
+set(demo_archive_manual_dir man)
+set(demo_lintian_overrides_dir "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides")
+set(demo_package_files_script "${CMAKE_CURRENT_LIST_DIR}/package-files.cmake")
+
+# A file of a layout made by the build: OUTPUT, from DEPENDS, by package-files.cmake doing
+# what MAKE says, with the arguments given.
+function(demo_make_package_file output make)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "DEPENDS;ARGS")
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" "-DMAKE=${make}" "-DOUTPUT=${output}" ${arg_ARGS} -P
+            "${demo_package_files_script}"
+    DEPENDS ${arg_DEPENDS} "${demo_package_files_script}"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY DEMO_PACKAGE_FILES "${output}")
+endfunction()
+
+# The documents, the licence and the declared programs' manual pages, in every layout:
+#   demo_install_documents(DOCUMENT... LICENCE FILE)
+# The files are the source's, named from its top.
+function(demo_install_documents)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "LICENCE" "")
+  set(documents ${arg_UNPARSED_ARGUMENTS})
+  list(TRANSFORM documents PREPEND "${PROJECT_SOURCE_DIR}/")
+  set(licence "${PROJECT_SOURCE_DIR}/${arg_LICENCE}")
+  get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
+  set(pages "")
+  foreach(program IN LISTS programs)
+    get_target_property(page ${program} DEMO_MANUAL)
+    list(APPEND pages "${page}")
+  endforeach()
+
+  install(FILES ${documents} ${licence} DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT tree)
+  install(FILES ${pages} DESTINATION "${demo_manual_dir}" COMPONENT tree)
+  if(NOT PROJECT_IS_TOP_LEVEL)
+    return()
+  endif()
+
+  set(made "${PROJECT_BINARY_DIR}/packaging")
+  if(WIN32)
+    set(texts "")
+    foreach(file IN LISTS documents licence)
+      get_filename_component(name "${file}" NAME)
+      demo_make_package_file("${made}/zip/${name}" crlf DEPENDS "${file}" ARGS "-DINPUT=${file}")
+      list(APPEND texts "${made}/zip/${name}")
+    endforeach()
+    install(FILES ${texts} DESTINATION . COMPONENT zip EXCLUDE_FROM_ALL)
+    # mandoc renders the pages; without it the programs build all the same, and only packing
+    # the .zip fails, saying why.
+    find_program(DEMO_MANDOC mandoc)
+    if(DEMO_MANDOC)
+      set(rendered "")
+      foreach(page IN LISTS pages)
+        get_filename_component(name "${page}" NAME_WE)
+        demo_make_package_file("${made}/zip/${name}.txt" text-page DEPENDS "${page}"
+                               ARGS "-DINPUT=${page}" "-DMANDOC=${DEMO_MANDOC}"
+                               "-DOS=${PROJECT_NAME}")
+        list(APPEND rendered "${made}/zip/${name}.txt")
+      endforeach()
+      install(FILES ${rendered} DESTINATION "${demo_archive_manual_dir}" COMPONENT zip
+              EXCLUDE_FROM_ALL)
+    else()
+      set(why "The .zip carries the manual pages as text, rendered by mandoc, which this build "
+              "did not find (${DEMO_INSTALL_HINT})")
+      install(CODE "message(FATAL_ERROR \"${why}\")" COMPONENT zip EXCLUDE_FROM_ALL)
+    endif()
+  else()
+    install(FILES ${documents} ${licence} DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
+    install(FILES ${pages} DESTINATION "${demo_archive_manual_dir}" COMPONENT archive
+            EXCLUDE_FROM_ALL)
+
+    set(compressed "")
+    foreach(page IN LISTS pages)
+      get_filename_component(name "${page}" NAME)
+      demo_make_package_file("${made}/deb/${name}.gz" gzip DEPENDS "${page}"
+                             ARGS "-DINPUT=${page}")
+      list(APPEND compressed "${made}/deb/${name}.gz")
+    endforeach()
+    demo_write_debian_changelog("${made}/deb/changelog")
+    demo_make_package_file("${made}/deb/changelog.gz" gzip DEPENDS "${made}/deb/changelog"
+                           ARGS "-DINPUT=${made}/deb/changelog")
+    install(FILES ${documents} "${made}/deb/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}"
+            COMPONENT deb EXCLUDE_FROM_ALL)
+    install(FILES "${licence}" DESTINATION "${CMAKE_INSTALL_DOCDIR}" RENAME copyright
+            COMPONENT deb EXCLUDE_FROM_ALL)
+    install(FILES ${compressed} DESTINATION "${demo_manual_dir}" COMPONENT deb EXCLUDE_FROM_ALL)
+    demo_write_lintian_overrides("${made}/deb/overrides" "${programs}")
+    if(EXISTS "${made}/deb/overrides")
+      install(FILES "${made}/deb/overrides" DESTINATION "${demo_lintian_overrides_dir}"
+              RENAME "${PROJECT_NAME}" COMPONENT deb EXCLUDE_FROM_ALL)
+    endif()
+  endif()
+
+  get_property(package_files GLOBAL PROPERTY DEMO_PACKAGE_FILES)
+  add_custom_target(package_files ALL DEPENDS ${package_files})
+endfunction()
+
+# Writes text to a file where the file does not hold it already, so that what is made from the
+# file is made again only when the text changes.
+function(demo_write_if_changed file text)
+  file(WRITE "${file}.new" "${text}")
+  configure_file("${file}.new" "${file}" COPYONLY)
+  file(REMOVE "${file}.new")
+endfunction()
+
+# The Debian changelog of a native package: an entry for each release in CHANGELOG.md, dated
+# by the day it gives, so that it is the same whenever it is built.
+function(demo_write_debian_changelog file)
+  demo_read_changelog("${PROJECT_SOURCE_DIR}/CHANGELOG.md" changelog)
+  # Text, not lists: the entries hold semicolons.
+  set(text "")
+  foreach(version IN LISTS changelog_RELEASES)
+    if(NOT text STREQUAL "")
+      string(APPEND text "\n")
+    endif()
+    set(entry "${PROJECT_NAME} (${version}) unstable; urgency=medium\n\n")
+    foreach(n RANGE 1 ${changelog_ITEMS_${version}})
+      if(n GREATER 0)
+        string(REPLACE "\n" "\n    " item "${changelog_ITEM_${version}_${n}}")
+        string(APPEND entry "  * ${item}\n")
+      endif()
+    endforeach()
+    set(date "${changelog_DATE_${version}}")
+    demo_day_names("${date}" weekday month)
+    string(REGEX MATCH "^([0-9]+)-[0-9]+-([0-9]+)$" date "${date}")
+    math(EXPR day "${CMAKE_MATCH_2}")
+    string(APPEND entry "\n -- ${DEMO_PACKAGE_MAINTAINER}  "
+                        "${weekday}, ${day} ${month} ${CMAKE_MATCH_1} 00:00:00 +0000\n")
+    string(APPEND text "${entry}")
+  endforeach()
+  demo_write_if_changed("${file}" "${text}")
+endfunction()
+
+# What lintian says of static programs that is not so of these, for the programs as they are
+# linked: no file where they are dynamic.
+function(demo_write_lintian_overrides file programs)
+  set(overrides "")
+  foreach(program IN LISTS programs)
+    string(REGEX REPLACE "^/" "" installed "${demo_deb_prefix}/${CMAKE_INSTALL_BINDIR}/${program}")
+    if(DEMO_PROGRAMS_STATIC AND DEMO_PROGRAMS_PIE)
+      # Static PIEs are ELF files of the shared-object type that need no library at all, not
+      # even the C library; lintian takes them for shared libraries that lack one.
+      string(APPEND overrides
+             "# Static position-independent executables, not shared libraries: they need no "
+             "library.\n${PROJECT_NAME}: shared-library-lacks-prerequisites "
+             "[${installed}]\n")
+    elseif(DEMO_PROGRAMS_STATIC)
+      # Static on purpose, as the release for every architecture is; Debian's armhf C library
+      # has no start file for static PIEs, so these are static programs at fixed addresses.
+      string(APPEND overrides
+             "# Static on purpose, so that it runs on any Linux of this architecture: the C "
+             "library has no static-PIE start file.\n${PROJECT_NAME}: "
+             "statically-linked-binary [${installed}]\n")
+    endif()
+  endforeach()
+  if(overrides)
+    demo_write_if_changed("${file}" "${overrides}")
+  else()
+    file(REMOVE "${file}")
+  endif()
+endfunction()

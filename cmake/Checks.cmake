@@ -2,6 +2,11 @@
 # tool is missing. There such a test reports Skipped, naming what it needs; scripts/check
 # --strict, as CI runs it, fails on any test that was skipped.
 
+include_guard(GLOBAL)
+
+# Where the tools the suite needs come from, for every message that names a missing one.
+set(DEMO_INSTALL_HINT "scripts/install-toolchains installs it")
+
 # Finds a tool for the checks by any of its names into DEMO_TOOL_<name>.
 function(demo_find_tool name)
   find_program(DEMO_TOOL_${name} NAMES ${name} ${ARGN})
@@ -27,7 +32,7 @@ function(demo_add_check)
   endforeach()
   if(missing)
     list(JOIN missing " and " missing)
-    demo_add_missing(${arg_NAME} "${missing} (scripts/install-toolchains installs the suite's tools)")
+    demo_add_missing(${arg_NAME} "${missing} (${DEMO_INSTALL_HINT})")
   else()
     add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
     if(arg_PROPERTIES)
@@ -40,3 +45,18 @@ function(demo_add_check)
 endfunction()
 
 set(DEMO_MISSING_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake")
+
+# The tools that read what was built, for every check: DEMO_TOOL_objdump, DEMO_TOOL_readelf and
+# DEMO_TOOL_nm. Disassembly is GNU objdump's, which names the PLT entries that calls go through,
+# as LLVM's does not, but for Mach-O, which only LLVM's reads. ELF headers are GNU readelf's,
+# which reads every processor's, whichever readelf the toolchain came with: LLVM's writes some
+# fields otherwise.
+if(CMAKE_OBJDUMP MATCHES "llvm-objdump" AND NOT APPLE)
+  demo_find_tool(objdump)
+else()
+  set(DEMO_TOOL_objdump "${CMAKE_OBJDUMP}")
+endif()
+if(NOT APPLE AND NOT WIN32)
+  demo_find_tool(readelf)
+endif()
+set(DEMO_TOOL_nm "${CMAKE_NM}")

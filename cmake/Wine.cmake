@@ -2,6 +2,8 @@
 # that CTest can test them on the build machine. Sets DEMO_EMULATOR_TEST_PROPERTIES for the
 # tests that run under it.
 
+include(Checks)
+
 find_program(WINE_EXECUTABLE wine)
 find_program(WINESERVER_EXECUTABLE wineserver)
 find_program(WINEBOOT_EXECUTABLE wineboot)
@@ -18,5 +20,5 @@ elseif(WINE_EXECUTABLE AND WINESERVER_EXECUTABLE AND WINEBOOT_EXECUTABLE)
   set(DEMO_EMULATOR_TEST_PROPERTIES FIXTURES_REQUIRED wine)
 else()
   message(WARNING "Wine not found: the Windows programs build, but no test can run them "
-                  "(scripts/install-toolchains installs it)")
+                  "(${DEMO_INSTALL_HINT})")
 endif()

@@ -9,8 +9,10 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/HardeningFlags.cmake")
 # after a "|".
 set(rows
     "nothing given|||"
-    "dpkg-buildflags|-g -O2 -ffile-prefix-map=/src=. -fstack-protector-strong -Wformat -Werror=format-security -Wdate-time -D_FORTIFY_SOURCE=2 -Wl,-z,relro|fortify stack_protector relro|"
-    "dpkg-buildflags with bindnow|-fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wl,-z,relro -Wl,-z,now|fortify stack_protector relro now|"
+    "dpkg-buildflags|-g -O2 -ffile-prefix-map=/src=. -fstack-protector-strong -Wformat \
+-Werror=format-security -Wdate-time -D_FORTIFY_SOURCE=2 -Wl,-z,relro|fortify stack_protector relro|"
+    "dpkg-buildflags with bindnow|-fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wl,-z,relro \
+-Wl,-z,now|fortify stack_protector relro now|"
     "linker words in one -Wl|-Wl,-z,relro,-z,now,-z,noexecstack|relro now noexecstack|"
     "linker words joined|-Wl,-zrelro -Wl,-znow|relro now|"
     "linker words by -Xlinker|-Xlinker -z -Xlinker lazy|now|now"

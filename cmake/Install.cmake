@@ -9,6 +9,9 @@
 #   deb      the .deb: the documents in share/doc/NAME with the licence as copyright and the
 #            Debian changelog made from CHANGELOG.md, the pages compressed in share/man/man1,
 #            and, for static programs, lintian's overrides
+#   rpm      the .rpm: the documents in share/doc/NAME, the licence in share/licenses/NAME, the
+#            pages compressed in share/man/man1; its changelog, made from CHANGELOG.md, goes
+#            into the package's header
 # Each package's layout is an install component of its own, which only CPack installs
 # (Packaging.cmake picks it for its generator). The files that a layout holds and the source
 # does not have as it stands are made by the build, in packaging/LAYOUT/ of the build tree.
@@ -18,12 +21,16 @@ include(Checks)
 
 set(DEMO_PACKAGE_MAINTAINER
     "the windemo authors <authors@windemo.invalid>"
-    CACHE STRING "The .deb's Maintainer, a name and an address")
+    CACHE STRING "The packages' maintainer, a name and an address")
+# The .rpm's release: how many times this version has been packaged.
+set(DEMO_RPM_RELEASE 1)
 
-set(demo_deb_prefix /usr)
+# Where a system package (.deb, .rpm) installs.
+set(demo_system_prefix /usr)
 set(demo_manual_dir "${CMAKE_INSTALL_MANDIR}/man1")
 set(demo_archive_manual_dir man)
 set(demo_lintian_overrides_dir "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides")
+set(demo_licences_dir "${CMAKE_INSTALL_DATAROOTDIR}/licenses/${PROJECT_NAME}")
 set(demo_package_files_script "${CMAKE_CURRENT_LIST_DIR}/package-files.cmake")
 
 # A file of a layout made by the build: OUTPUT, from DEPENDS, by package-files.cmake doing
@@ -113,6 +120,12 @@ function(demo_install_documents)
       install(FILES "${made}/deb/overrides" DESTINATION "${demo_lintian_overrides_dir}"
               RENAME "${PROJECT_NAME}" COMPONENT deb EXCLUDE_FROM_ALL)
     endif()
+
+    install(FILES ${documents} DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT rpm
+            EXCLUDE_FROM_ALL)
+    install(FILES "${licence}" DESTINATION "${demo_licences_dir}" COMPONENT rpm EXCLUDE_FROM_ALL)
+    install(FILES ${compressed} DESTINATION "${demo_manual_dir}" COMPONENT rpm EXCLUDE_FROM_ALL)
+    demo_write_rpm_changelog("${made}/rpm/changelog")
   endif()
 
   get_property(package_files GLOBAL PROPERTY DEMO_PACKAGE_FILES)
@@ -155,12 +168,38 @@ function(demo_write_debian_changelog file)
   demo_write_if_changed("${file}" "${text}")
 endfunction()
 
+# The .rpm's changelog, which rpm keeps in the package's header: an entry for each release in
+# CHANGELOG.md, newest first, dated by the day it gives.
+function(demo_write_rpm_changelog file)
+  demo_read_changelog("${PROJECT_SOURCE_DIR}/CHANGELOG.md" changelog)
+  set(text "")
+  foreach(version IN LISTS changelog_RELEASES)
+    if(NOT text STREQUAL "")
+      string(APPEND text "\n")
+    endif()
+    set(date "${changelog_DATE_${version}}")
+    demo_day_names("${date}" weekday month)
+    string(REGEX MATCH "^([0-9]+)-[0-9]+-([0-9]+)$" date "${date}")
+    math(EXPR day "${CMAKE_MATCH_2}")
+    string(APPEND text "* ${weekday} ${month} ${day} ${CMAKE_MATCH_1} "
+                       "${DEMO_PACKAGE_MAINTAINER} - ${version}-${DEMO_RPM_RELEASE}\n")
+    foreach(n RANGE 1 ${changelog_ITEMS_${version}})
+      if(n GREATER 0)
+        string(REPLACE "\n" "\n  " item "${changelog_ITEM_${version}_${n}}")
+        string(APPEND text "- ${item}\n")
+      endif()
+    endforeach()
+  endforeach()
+  demo_write_if_changed("${file}" "${text}")
+endfunction()
+
 # What lintian says of static programs that is not so of these, for the programs as they are
 # linked: no file where they are dynamic.
 function(demo_write_lintian_overrides file programs)
   set(overrides "")
   foreach(program IN LISTS programs)
-    string(REGEX REPLACE "^/" "" installed "${demo_deb_prefix}/${CMAKE_INSTALL_BINDIR}/${program}")
+    set(installed "${demo_system_prefix}/${CMAKE_INSTALL_BINDIR}/${program}")
+    string(REGEX REPLACE "^/" "" installed "${installed}")
     if(DEMO_PROGRAMS_STATIC AND DEMO_PROGRAMS_PIE)
       # Static PIEs are ELF files of the shared-object type that need no library at all, not
       # even the C library; lintian takes them for shared libraries that lack one.

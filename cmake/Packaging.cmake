@@ -1,9 +1,11 @@
-# The release packages, made by CPack: a .tar.gz and a .deb of the Linux programs, a .zip of
-# the Windows ones. Each holds the declared programs, stripped, and beside them the layout that
-# Install.cmake declares for it; this file only picks, for each generator, its layout and its
-# name. Beside the packages: SHA256SUMS, and, where asked and made from a git checkout, the
-# source archive. DEMO_RELEASE_FILES lists them all; DEMO_TGZ_FILE, DEMO_DEB_FILE, DEMO_ZIP_FILE
-# and DEMO_SOURCE_ARCHIVE_FILE name each where it is made.
+# The release packages, made by CPack: a .tar.gz and a .deb of the Linux programs, with an .rpm
+# for x86-64 and 64-bit ARM where this machine has rpmbuild, and a .zip of the Windows ones.
+# Each holds the declared programs, stripped, and beside them the layout that Install.cmake
+# declares for it; this file only picks, for each generator, its layout, its name and its
+# header. Beside the packages: SHA256SUMS, and, where asked and made from a git checkout, the
+# source archive. DEMO_RELEASE_FILES lists those made; DEMO_TGZ_FILE, DEMO_DEB_FILE,
+# DEMO_RPM_FILE, DEMO_ZIP_FILE and DEMO_SOURCE_ARCHIVE_FILE name each that belongs to this
+# build, the .rpm with DEMO_RPM_ARCHITECTURE whether or not this machine can make it.
 
 include(SourceDate)
 
@@ -25,6 +27,7 @@ set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_DEMO_LAYOUT_TGZ archive)
 set(CPACK_DEMO_LAYOUT_DEB deb)
 set(CPACK_DEMO_LAYOUT_ZIP zip)
+set(CPACK_DEMO_LAYOUT_RPM rpm)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
@@ -39,16 +42,53 @@ else()
   set(DEMO_TGZ_FILE "${CPACK_PACKAGE_FILE_NAME}.tar.gz")
   set(DEMO_DEB_FILE "${CPACK_DEBIAN_FILE_NAME}")
   set(DEMO_RELEASE_FILES "${DEMO_TGZ_FILE}" "${DEMO_DEB_FILE}")
+  # Fedora, RHEL and openSUSE build for these two; not for 32-bit ARM.
+  if(DEMO_PACKAGE_PROCESSOR MATCHES "^(x86_64|aarch64)$")
+    set(DEMO_RPM_ARCHITECTURE "${DEMO_PACKAGE_PROCESSOR}")
+    set(CPACK_RPM_FILE_NAME
+        "${PROJECT_NAME}-${PROJECT_VERSION}-${DEMO_RPM_RELEASE}.${DEMO_RPM_ARCHITECTURE}.rpm")
+    set(DEMO_RPM_FILE "${CPACK_RPM_FILE_NAME}")
+    demo_find_tool(rpmbuild)
+    if(DEMO_TOOL_rpmbuild)
+      list(APPEND CPACK_GENERATOR RPM)
+      list(APPEND DEMO_RELEASE_FILES "${DEMO_RPM_FILE}")
+    else()
+      message(STATUS "No rpmbuild: no ${DEMO_RPM_FILE} (${DEMO_INSTALL_HINT})")
+    endif()
+  endif()
 endif()
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_RPM_COMPONENT_INSTALL ON)
 
 set(CPACK_DEBIAN_PACKAGE_NAME "${PROJECT_NAME}")
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${DEMO_DEB_ARCHITECTURE}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DEMO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEMO_DEB_PREFIX "${demo_deb_prefix}")
+set(CPACK_DEMO_SYSTEM_PREFIX "${demo_system_prefix}")
+
+set(CPACK_RPM_PACKAGE_NAME "${PROJECT_NAME}")
+set(CPACK_RPM_PACKAGE_RELEASE "${DEMO_RPM_RELEASE}")
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP "Applications/System")
+set(CPACK_RPM_PACKAGE_ARCHITECTURE "${DEMO_RPM_ARCHITECTURE}")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+# Static programs need nothing of the system's; rpm's own rpmlib() needs it adds all the same.
+set(CPACK_RPM_PACKAGE_AUTOREQ OFF)
+set(CPACK_RPM_CHANGELOG_FILE "${PROJECT_BINARY_DIR}/packaging/rpm/changelog")
+# The licence is marked as the licence; the directories the system owns are not the package's.
+set(CPACK_RPM_USER_FILELIST "%license ${demo_system_prefix}/${demo_licences_dir}/LICENSE")
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    "${demo_system_prefix}/${demo_manual_dir}" "${demo_system_prefix}/${CMAKE_INSTALL_MANDIR}"
+    "${demo_system_prefix}/${CMAKE_INSTALL_DATAROOTDIR}/licenses")
+# The same bytes whenever and wherever it is built: every time the commit's, no build host.
+# No links under /usr/lib/.build-id either: those are for the debug symbols, which a stripped
+# program has not.
+string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1"
+       "%define clamp_mtime_to_source_date_epoch 1" "%define _buildhost reproducible"
+       "%define _build_id_links none" "%define packager ${DEMO_PACKAGE_MAINTAINER}")
 
 # The source archive: exactly the files of the commit checked out, under one folder, as git
 # archive makes it (cmake/commit-time then holds the commit's time). Only a checkout of its own

@@ -26,8 +26,11 @@ needs() {
     part zig-download
     need npm npm
     need openssl openssl
-    # Tests of every build: the manual pages' (with mandoc), the .deb's.
+    # Tests of every build: the manual pages' (with mandoc), the .deb's, and the .rpm's, which
+    # rpmbuild makes.
     part tests
     need groff groff-base
     need lintian lintian
+    need rpmbuild rpm
+    need rpmlint rpmlint
 }

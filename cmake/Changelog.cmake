@@ -41,16 +41,33 @@ function(demo_read_changelog file prefix)
   set(${prefix}_RELEASES "${releases}" PARENT_SCOPE)
 endfunction()
 
-# The day of the week of a date YYYY-MM-DD, as its English abbreviation (Mon ... Sun), and the
-# month's (Jan ... Dec), for the changelogs' dates.
-#   demo_day_names(date weekday_output month_output)
-function(demo_day_names date weekday_output month_output)
+# A release's items as text, a line each: each item after the bullet, its further lines after
+# the indent.
+#   demo_changelog_items(prefix version bullet indent output)
+function(demo_changelog_items prefix version bullet indent output)
+  set(text "")
+  foreach(n RANGE 1 ${${prefix}_ITEMS_${version}})
+    if(n GREATER 0)
+      string(REPLACE "\n" "\n${indent}" item "${${prefix}_ITEM_${version}_${n}}")
+      string(APPEND text "${bullet}${item}\n")
+    endif()
+  endforeach()
+  set(${output} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The parts of a date YYYY-MM-DD that the changelogs write: <prefix>_WEEKDAY and <prefix>_MONTH,
+# their English abbreviations (Mon ... Sun, Jan ... Dec), <prefix>_DAY, the day of the month
+# without a leading zero, and <prefix>_YEAR.
+#   demo_date_parts(date prefix)
+function(demo_date_parts date prefix)
   if(NOT date MATCHES "^([0-9]+)-([0-9]+)-([0-9]+)$")
     message(FATAL_ERROR "not a date YYYY-MM-DD: ${date}")
   endif()
+  set(${prefix}_YEAR "${CMAKE_MATCH_1}" PARENT_SCOPE)
   math(EXPR year "${CMAKE_MATCH_1}")
   math(EXPR month "${CMAKE_MATCH_2}")
   math(EXPR day "${CMAKE_MATCH_3}")
+  set(${prefix}_DAY "${day}" PARENT_SCOPE)
   # Sakamoto's rule, from the day of the week that each month begins on in a common year.
   set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
   if(month LESS 3)
@@ -64,6 +81,6 @@ function(demo_day_names date weekday_output month_output)
   set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
   list(GET weekdays ${weekday} weekday)
   list(GET months ${index} month)
-  set(${weekday_output} "${weekday}" PARENT_SCOPE)
-  set(${month_output} "${month}" PARENT_SCOPE)
+  set(${prefix}_WEEKDAY "${weekday}" PARENT_SCOPE)
+  set(${prefix}_MONTH "${month}" PARENT_SCOPE)
 endfunction()

@@ -6,24 +6,23 @@ include("${CMAKE_CURRENT_LIST_DIR}/../cmake/Changelog.cmake")
 
 set(failures "")
 
-# Each row: a date, its weekday and its month.
+# Each row: a date, and its weekday, day, month and year as the changelogs write them.
 set(days
-    "2026-12-22 Tue Dec"
-    "2000-01-01 Sat Jan"
-    "2024-02-29 Thu Feb"
-    "2023-03-01 Wed Mar"
-    "1999-12-31 Fri Dec"
-    "2100-03-01 Mon Mar"
-    "2026-07-05 Sun Jul")
+    "2026-12-22 Tue 22 Dec 2026"
+    "2000-01-01 Sat 1 Jan 2000"
+    "2024-02-29 Thu 29 Feb 2024"
+    "2023-03-01 Wed 1 Mar 2023"
+    "1999-12-31 Fri 31 Dec 1999"
+    "2100-03-01 Mon 1 Mar 2100"
+    "2026-07-05 Sun 5 Jul 2026")
 foreach(row IN LISTS days)
   string(REPLACE " " ";" row "${row}")
-  list(GET row 0 date)
-  list(GET row 1 expected_weekday)
-  list(GET row 2 expected_month)
-  demo_day_names("${date}" weekday month)
-  if(NOT weekday STREQUAL expected_weekday OR NOT month STREQUAL expected_month)
-    string(APPEND failures "  ${date}: ${weekday} ${month}, not ${expected_weekday} "
-                           "${expected_month}\n")
+  list(POP_FRONT row date)
+  list(JOIN row " " expected)
+  demo_date_parts("${date}" day)
+  set(found "${day_WEEKDAY} ${day_DAY} ${day_MONTH} ${day_YEAR}")
+  if(NOT found STREQUAL expected)
+    string(APPEND failures "  ${date}: ${found}, not ${expected}\n")
   endif()
 endforeach()
 
@@ -44,6 +43,10 @@ string(CONCAT found "releases=${cl_RELEASES}|date 1.1.0=${cl_DATE_1.1.0}"
        "|date 1.0.0=${cl_DATE_1.0.0}|items 1.0.0=${cl_ITEMS_1.0.0}|item 1.0.0=${cl_ITEM_1.0.0_1}")
 if(NOT found STREQUAL expected)
   string(APPEND failures "  the changelog reads as\n    ${found}\n  not\n    ${expected}\n")
+endif()
+demo_changelog_items(cl 1.1.0 "  * " "    " items)
+if(NOT items STREQUAL "  * Two lines;\n    the second.\n  * One line.\n")
+  string(APPEND failures "  the items of 1.1.0 as text:\n${items}")
 endif()
 
 if(failures)

@@ -140,40 +140,45 @@ function(demo_write_if_changed file text)
   file(REMOVE "${file}.new")
 endfunction()
 
-# The Debian changelog of a native package: an entry for each release in CHANGELOG.md, dated
-# by the day it gives, so that it is the same whenever it is built.
-function(demo_write_debian_changelog file)
+# A package's changelog, from CHANGELOG.md: an entry for each release, newest first, dated by
+# the day it gives, so that it is the same whenever it is built. ENTRY is the entry's text,
+# with @VERSION@, @ITEMS@ (the items, each after BULLET, its further lines after INDENT),
+# @MAINTAINER@ and the day's @WEEKDAY@, @DAY@, @MONTH@ and @YEAR@ in it; entries are parted by
+# a blank line.
+#   demo_write_changelog(file entry bullet indent)
+function(demo_write_changelog file entry bullet indent)
   demo_read_changelog("${PROJECT_SOURCE_DIR}/CHANGELOG.md" changelog)
+  set(MAINTAINER "${DEMO_PACKAGE_MAINTAINER}")
   # Text, not lists: the entries may hold semicolons.
   set(text "")
-  foreach(version IN LISTS changelog_RELEASES)
+  foreach(VERSION IN LISTS changelog_RELEASES)
     if(NOT text STREQUAL "")
       string(APPEND text "\n")
     endif()
-    demo_changelog_items(changelog "${version}" "  * " "    " items)
-    demo_date_parts("${changelog_DATE_${version}}" day)
-    string(APPEND text "${PROJECT_NAME} (${version}) unstable; urgency=medium\n\n${items}\n"
-                       " -- ${DEMO_PACKAGE_MAINTAINER}  ${day_WEEKDAY}, ${day_DAY} ${day_MONTH} "
-                       "${day_YEAR} 00:00:00 +0000\n")
+    demo_changelog_items(changelog "${VERSION}" "${bullet}" "${indent}" ITEMS)
+    demo_date_parts("${changelog_DATE_${VERSION}}" day)
+    set(WEEKDAY "${day_WEEKDAY}")
+    set(DAY "${day_DAY}")
+    set(MONTH "${day_MONTH}")
+    set(YEAR "${day_YEAR}")
+    string(CONFIGURE "${entry}" configured @ONLY)
+    string(APPEND text "${configured}")
   endforeach()
   demo_write_if_changed("${file}" "${text}")
 endfunction()
 
-# The .rpm's changelog, which rpm keeps in the package's header: an entry for each release in
-# CHANGELOG.md, newest first, dated by the day it gives.
+# The Debian changelog of a native package.
+function(demo_write_debian_changelog file)
+  string(CONCAT entry "${PROJECT_NAME} (@VERSION@) unstable; urgency=medium\n\n@ITEMS@\n"
+         " -- @MAINTAINER@  @WEEKDAY@, @DAY@ @MONTH@ @YEAR@ 00:00:00 +0000\n")
+  demo_write_changelog("${file}" "${entry}" "  * " "    ")
+endfunction()
+
+# The .rpm's changelog, which rpm keeps in the package's header.
 function(demo_write_rpm_changelog file)
-  demo_read_changelog("${PROJECT_SOURCE_DIR}/CHANGELOG.md" changelog)
-  set(text "")
-  foreach(version IN LISTS changelog_RELEASES)
-    if(NOT text STREQUAL "")
-      string(APPEND text "\n")
-    endif()
-    demo_changelog_items(changelog "${version}" "- " "  " items)
-    demo_date_parts("${changelog_DATE_${version}}" day)
-    string(APPEND text "* ${day_WEEKDAY} ${day_MONTH} ${day_DAY} ${day_YEAR} "
-                       "${DEMO_PACKAGE_MAINTAINER} - ${version}-${DEMO_RPM_RELEASE}\n${items}")
-  endforeach()
-  demo_write_if_changed("${file}" "${text}")
+  string(CONCAT entry "* @WEEKDAY@ @MONTH@ @DAY@ @YEAR@ @MAINTAINER@ - "
+         "@VERSION@-${DEMO_RPM_RELEASE}\n@ITEMS@")
+  demo_write_changelog("${file}" "${entry}" "- " "  ")
 endfunction()
 
 # What lintian says of static programs that is not so of these, for the programs as they are

@@ -112,7 +112,6 @@ if(DEMO_SOURCE_ARCHIVE)
 endif()
 
 # Read by the CPack scripts below.
-set(CPACK_DEMO_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_DEMO_RELEASE_FILES ${DEMO_RELEASE_FILES})
 
 # Runs in CPack before each generator: picks its layout, and takes the packages' one timestamp

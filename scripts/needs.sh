@@ -2,6 +2,15 @@
 # this file, each of which defines what `part` and `need` do: `part NAME` begins a part of the
 # suite, and `need COMMAND PACKAGE` says that it needs the Debian PACKAGE, which is there where
 # COMMAND (or, given as a path, that file) is.
+
+# Whether the command, or the file given as a path, is there.
+present() {
+    case $1 in
+    /*) [ -e "$1" ] ;;
+    *) command -v "$1" >/dev/null 2>&1 ;;
+    esac
+}
+
 needs() {
     # The 32-bit Windows programs, their tests under Wine, and the .zip, whose pages mandoc
     # renders as text (and col cleans, in its check).

@@ -121,7 +121,9 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/cpack/project-config.cmake.in"
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/cpack-project-config.cmake")
 # Runs on the staged files: gives them the one timestamp and the usual modes.
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/cpack/normalize.cmake")
-# Runs once each package is made: SHA256SUMS beside them.
-set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/cpack/checksums.cmake")
+# Run once each package is made: a .deb's members as dpkg-deb writes them, then SHA256SUMS
+# beside the packages.
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/cpack/deb-members.cmake"
+                             "${CMAKE_CURRENT_LIST_DIR}/cpack/checksums.cmake")
 
 include(CPack)

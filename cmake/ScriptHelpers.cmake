@@ -1,5 +1,9 @@
 # What the project's `cmake -P` scripts (the checks, and those CPack runs) share.
 
+# The checks read the words that the tools they run print (objdump's, Wine's, mandoc's): the
+# tools print them in the C locale, whatever language the machine speaks.
+set(ENV{LC_ALL} C)
+
 # Runs a command and sets output to what it wrote to standard output; if it fails, the script
 # fails, with what the command wrote to standard error.
 #   demo_run(output COMMAND...)

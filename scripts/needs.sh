@@ -1,14 +1,24 @@
 # What the suite needs beyond README's apt-get line, written once for the scripts that source
 # this file, each of which defines what `part` and `need` do: `part NAME` begins a part of the
-# suite, and `need COMMAND PACKAGE` says that it needs the Debian PACKAGE, which is there where
-# COMMAND (or, given as a path, that file) is.
+# suite, and `need WHAT PACKAGE` says that it needs the Debian PACKAGE, which is there where
+# WHAT is: a command, a file given as a path, or, as locale:NAME, a locale generated from the
+# PACKAGE's sources (cmake/Checks.cmake reads those lines too).
 
-# Whether the command, or the file given as a path, is there.
+# Whether the command, the file given as a path, or the locale is there.
 present() {
     case $1 in
     /*) [ -e "$1" ] ;;
+    locale:*) have_locale "${1#locale:}" ;;
     *) command -v "$1" >/dev/null 2>&1 ;;
     esac
+}
+
+# `locale -a` spells a locale its own way: "et_EE.utf8" for "et_EE.UTF-8".
+have_locale() {
+    locale -a 2>/dev/null | locale_spelling | grep -q -x -F "$(echo "$1" | locale_spelling)"
+}
+locale_spelling() {
+    LC_ALL=C tr -d - | LC_ALL=C tr '[:upper:]' '[:lower:]'
 }
 
 needs() {
@@ -36,10 +46,20 @@ needs() {
     need npm npm
     need openssl openssl
     # Tests of every build: the manual pages' (with mandoc), the .deb's, and the .rpm's, which
-    # rpmbuild makes.
+    # rpmbuild makes; and the checks that read a tool's words, run again in these languages:
+    # Turkish (dotted and dotless i), German (day and month names), Estonian (z after s).
     part tests
     need groff groff-base
     need lintian lintian
     need rpmbuild rpm
     need rpmlint rpmlint
+    need locale:tr_TR.UTF-8 locales
+    need locale:de_DE.UTF-8 locales
+    need locale:et_EE.UTF-8 locales
+    # Two builds of the release that differ as reprotest varies them: a clock ahead, a folder's
+    # order shuffled (disorderfs, a FUSE file system), another locale.
+    part reproducible
+    need faketime faketime
+    need disorderfs disorderfs
+    need locale:et_EE.UTF-8 locales
 }

@@ -5,6 +5,8 @@
 #   cmake [-DEMULATOR=...] -DPROGRAM=... -DREPORT=... -DWORK_DIR=... [-DARGUMENTS=a|b]
 #         -P check_report.cmake
 
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptHelpers.cmake")
+
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
 if(CMAKE_HOST_WIN32)
   set(null_device NUL)

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ratio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,7 +43,7 @@ void read_until(int master, std::string_view text)
 {
     std::string screen;
     while (!screen.ends_with(text)) {
-        pollfd entry{master, POLLIN, 0};
+        pollfd entry{.fd = master, .events = POLLIN, .revents = 0};
         if (poll(&entry, 1, 10'000) <= 0) {
             fail("waiting for the prompt");
         }
@@ -106,8 +108,9 @@ int main(int argc, char** argv)
     const int runs = std::stoi(args[1]);
     const std::string& program = args[2];
     const std::vector<Key> keys{
-        {"letter", "x"},         {"arrow", "\x1b[A"},  {"F5", "\x1b[15~"},
-        {"e acute", "\xc3\xa9"}, {"lone Esc", "\x1b"},
+        {.name = "letter", .bytes = "x"},      {.name = "arrow", .bytes = "\x1b[A"},
+        {.name = "F5", .bytes = "\x1b[15~"},   {.name = "e acute", .bytes = "\xc3\xa9"},
+        {.name = "lone Esc", .bytes = "\x1b"},
     };
 
     std::vector<std::vector<double>> samples(keys.size());
@@ -120,7 +123,7 @@ int main(int argc, char** argv)
     std::printf("%-10s %6s %13s %13s\n", "key", "runs", "median (ms)", "slowest (ms)");
     for (std::size_t i = 0; i < keys.size(); ++i) {
         std::vector<double>& times = samples[i];
-        std::sort(times.begin(), times.end());
+        std::ranges::sort(times);
         std::printf("%-10s %6d %13.2f %13.2f\n", keys[i].name, runs, times[times.size() / 2],
                     times.back());
     }

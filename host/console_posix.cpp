@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -44,7 +46,7 @@ void set_mode(const termios& mode)
     }
 }
 
-enum class Wake { input, quiet, signal, failed };
+enum class Wake : std::uint8_t { input, quiet, signal, failed };
 
 // Sleeps until the keyboard has input, a watched signal arrives, or the timeout (when given)
 // runs out: then the keyboard is quiet.
@@ -64,7 +66,7 @@ Wake wait_for_input(const SignalGuard& guard, const timespec* timeout)
     return errno == EINTR ? Wake::signal : Wake::failed;
 }
 
-enum class Read { byte, nothing, gone };
+enum class Read : std::uint8_t { byte, nothing, gone };
 
 // Takes one byte from the keyboard, and no more: what follows the key stays for whatever reads
 // the terminal next.
@@ -110,7 +112,7 @@ void start_waiting(const termios& raw)
 // stops or ends by a signal.
 void wait_for_key(const termios& saved, const termios& raw, const SignalGuard& guard)
 {
-    const timespec quiet{0, key_quiet_nanoseconds};
+    const timespec quiet{.tv_sec = 0, .tv_nsec = key_quiet_nanoseconds};
     std::string key;
     for (;;) {
         const Wake wake = wait_for_input(guard, key.empty() ? nullptr : &quiet);
@@ -165,7 +167,7 @@ void pause()
     if (tcgetattr(keyboard, &saved) != 0) {
         return;
     }
-    SignalGuard guard;
+    const SignalGuard guard;
     // Raw before the prompt, so that a key pressed as soon as it shows is neither echoed
     // nor held back for a line.
     const termios raw = raw_mode(saved);

@@ -1,6 +1,7 @@
 #include "host/signal_guard.h"
 
 #include <algorithm>
+#include <csignal>
 
 namespace host {
 namespace {
@@ -21,7 +22,7 @@ bool is_pending(int signal_number)
 
 void install(int signal_number)
 {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = note_signal; // NOLINT(cppcoreguidelines-pro-type-union-access)
     sigemptyset(&action.sa_mask);
     sigaction(signal_number, &action, nullptr);
@@ -117,8 +118,8 @@ void SignalGuard::end_process(int signal_number) const
 
 const struct sigaction& SignalGuard::old_action_of(int signal_number) const
 {
-    return std::find_if(signals.begin(), signals.end(),
-                        [=](const Watched& signal) { return signal.number == signal_number; })
+    return std::ranges::find_if(
+               signals, [=](const Watched& signal) { return signal.number == signal_number; })
         ->old_action;
 }
 

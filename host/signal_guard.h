@@ -43,11 +43,11 @@ private:
 
     sigset_t old_mask{};
     std::array<Watched, 5> signals{{
-        {SIGINT, {}, false},
-        {SIGQUIT, {}, false},
-        {SIGTERM, {}, false},
-        {SIGHUP, {}, false},
-        {SIGTSTP, {}, false},
+        {.number = SIGINT, .old_action = {}, .handled = false},
+        {.number = SIGQUIT, .old_action = {}, .handled = false},
+        {.number = SIGTERM, .old_action = {}, .handled = false},
+        {.number = SIGHUP, .old_action = {}, .handled = false},
+        {.number = SIGTSTP, .old_action = {}, .handled = false},
     }};
 };
 

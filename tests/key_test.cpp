@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <iomanip>
+#include <ios>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 

@@ -22,7 +22,7 @@ void check(bool ok, const char* what)
 
 ProcessCalls& process_calls()
 {
-    static ProcessCalls calls{::fork, ::kill};
+    static ProcessCalls calls{.fork = ::fork, .kill = ::kill};
     return calls;
 }
 

@@ -71,7 +71,7 @@ protected:
         fork_calls = 0;
         failing_fork = 0;
         signalled.clear();
-        process_calls() = {refusing_fork, recording_kill};
+        process_calls() = {.fork = refusing_fork, .kill = recording_kill};
     }
 
 private:

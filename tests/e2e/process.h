@@ -7,6 +7,7 @@
 #include "programs.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,14 +19,14 @@ namespace e2e {
 // Long enough for a loaded machine; a program that is still running then has hung.
 constexpr std::chrono::seconds deadline{20};
 
-enum class Input {
+enum class Input : std::uint8_t {
     dev_null,
     closed,
     file,
     pipe_with_data, // text is waiting in the pipe; the program must leave it there
 };
 
-enum class Output {
+enum class Output : std::uint8_t {
     pipe,
     file,
     closed,

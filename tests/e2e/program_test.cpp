@@ -22,7 +22,7 @@ std::vector<std::string> many_arguments()
     for (int i = 0; i < 5000; ++i) {
         std::string arg;
         for (int j = 0; j <= i % 40; ++j) {
-            arg += static_cast<char>(1 + (i * 41 + j) % 255);
+            arg += static_cast<char>(1 + ((i * 41 + j) % 255));
         }
         args.push_back(arg);
     }
@@ -39,18 +39,38 @@ const std::vector<std::string> plain_env{"PATH=/usr/bin:/bin", "LANG=C"};
 std::vector<Surroundings> surroundings()
 {
     return {
-        {{"stdin_dev_null"}, {{}, plain_env, Input::dev_null, Output::pipe}, true},
-        {{"stdin_closed"}, {{}, plain_env, Input::closed, Output::pipe}, true},
-        {{"stdin_file"}, {{}, plain_env, Input::file, Output::pipe}, true},
-        {{"stdin_pipe_left_unread"}, {{}, plain_env, Input::pipe_with_data, Output::pipe}, true},
-        {{"stdout_file"}, {{}, plain_env, Input::dev_null, Output::file}, true},
-        {{"stdout_closed"}, {{}, plain_env, Input::dev_null, Output::closed}, false},
-        {{"stdout_dev_full"}, {{}, plain_env, Input::dev_null, Output::dev_full}, false},
-        {{"stdout_reader_gone"}, {{}, plain_env, Input::dev_null, Output::broken_pipe}, false},
-        {{"stdin_and_stdout_closed"}, {{}, plain_env, Input::closed, Output::closed}, false},
-        {{"empty_environment"}, {{}, {}, Input::dev_null, Output::pipe}, true},
-        {{"usual_options"}, {{"--help", "-h", "/?", "--version"}, plain_env}, true},
-        {{"thousands_of_arguments"}, {many_arguments(), plain_env}, true},
+        {{"stdin_dev_null"},
+         {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::pipe},
+         true},
+        {{"stdin_closed"},
+         {.args = {}, .env = plain_env, .input = Input::closed, .output = Output::pipe},
+         true},
+        {{"stdin_file"},
+         {.args = {}, .env = plain_env, .input = Input::file, .output = Output::pipe},
+         true},
+        {{"stdin_pipe_left_unread"},
+         {.args = {}, .env = plain_env, .input = Input::pipe_with_data, .output = Output::pipe},
+         true},
+        {{"stdout_file"},
+         {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::file},
+         true},
+        {{"stdout_closed"},
+         {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::closed},
+         false},
+        {{"stdout_dev_full"},
+         {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::dev_full},
+         false},
+        {{"stdout_reader_gone"},
+         {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::broken_pipe},
+         false},
+        {{"stdin_and_stdout_closed"},
+         {.args = {}, .env = plain_env, .input = Input::closed, .output = Output::closed},
+         false},
+        {{"empty_environment"},
+         {.args = {}, .env = {}, .input = Input::dev_null, .output = Output::pipe},
+         true},
+        {{"usual_options"}, {.args = {"--help", "-h", "/?", "--version"}, .env = plain_env}, true},
+        {{"thousands_of_arguments"}, {.args = many_arguments(), .env = plain_env}, true},
     };
 }
 
@@ -84,7 +104,7 @@ TEST_P(Host, NeverStartsAPauseProgramFromPath)
     const Program& program = GetParam();
     const PauseTrap trap;
 
-    const Result result = run(program, {{}, {trap.path_variable()}});
+    const Result result = run(program, {.args = {}, .env = {trap.path_variable()}});
 
     EXPECT_EQ(result.out, program.report + "\n");
     EXPECT_EQ(result.err, "");

@@ -22,7 +22,7 @@ namespace {
 
 bool readable(int fd, int timeout_ms)
 {
-    pollfd entry{fd, POLLIN, 0};
+    pollfd entry{.fd = fd, .events = POLLIN, .revents = 0};
     int ready = 0;
     while ((ready = poll(&entry, 1, timeout_ms)) < 0 && errno == EINTR) {
     }
@@ -93,7 +93,7 @@ void report(int reports, const void* value, std::size_t size)
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    const rlimit no_core{0, 0};
+    const rlimit no_core{.rlim_cur = 0, .rlim_max = 0};
     static_cast<void>(setrlimit(RLIMIT_CORE, &no_core));
     dup2(pipes.terminal, STDIN_FILENO);
     dup2(pipes.terminal, STDOUT_FILENO);
@@ -127,7 +127,7 @@ void report(int reports, const void* value, std::size_t size)
         run_job(pipes, job, shell_leads_session, path, argv, envp);
     }
     if (child < 0) {
-        const Started failed{-1, errno};
+        const Started failed{.pid = -1, .error = errno};
         report(pipes.reports, &failed, sizeof failed);
         _exit(122);
     }
@@ -136,7 +136,7 @@ void report(int reports, const void* value, std::size_t size)
     if (job_control && setpgid(child, child) != 0 && errno != EACCES) {
         fail_in_shell(pipes.errors, "setpgid");
     }
-    const Started started{child, 0};
+    const Started started{.pid = child, .error = 0};
     report(pipes.reports, &started, sizeof started);
     for (;;) {
         int status = 0;
@@ -263,8 +263,11 @@ TerminalSession::TerminalSession(const Program& program, Job job,
         error_pipe.read_end.reset();
         report_pipe.read_end.reset();
         command_pipe.write_end.reset();
-        const ShellPipes pipes{slave.get(), master.get(), error_pipe.write_end.get(),
-                               report_pipe.write_end.get(), command_pipe.read_end.get()};
+        const ShellPipes pipes{.terminal = slave.get(),
+                               .master = master.get(),
+                               .errors = error_pipe.write_end.get(),
+                               .reports = report_pipe.write_end.get(),
+                               .commands = command_pipe.read_end.get()};
         run_shell(pipes, job, words.front().c_str(), argv.get(), envp.get());
     }
     processes.shell = Child(shell);
@@ -313,11 +316,10 @@ std::string TerminalSession::screen_until(std::string_view ending)
 
 std::string TerminalSession::whole_screen()
 {
-    std::size_t before = 0;
-    do {
+    for (std::size_t before = std::string::npos; screen.size() != before;) {
         before = screen.size();
         read_screen(100);
-    } while (screen.size() != before);
+    }
     return screen;
 }
 
@@ -400,7 +402,7 @@ testing::AssertionResult same_settings(const termios& expected, const termios& a
 testing::AssertionResult left_as_found(const TerminalSession& terminal, const termios& before,
                                        std::string_view unread)
 {
-    if (testing::AssertionResult same = same_settings(before, terminal.settings()); !same) {
+    if (const testing::AssertionResult same = same_settings(before, terminal.settings()); !same) {
         return same;
     }
     if (const std::string left = terminal.unread_input(); left != unread) {

@@ -7,6 +7,7 @@
 #include "programs.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ namespace e2e {
 
 // How the program is started. In the last two, no shell does job control, and the kernel
 // refuses to stop the program: its process group is orphaned.
-enum class Job {
+enum class Job : std::uint8_t {
     foreground,
     background,
     // Leading a session of its own, as under `script -c` or `ssh -t`.

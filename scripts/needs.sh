@@ -29,7 +29,6 @@ needs() {
     need wine wine
     need /usr/lib/wine/wine wine32:i386
     need mandoc mandoc
-    need file file
     need col bsdextrautils
     # The ARM Linux programs, and their tests under qemu-user.
     part arm

@@ -1,17 +1,40 @@
 # Checks that a program is a 32-bit Windows console executable that needs no DLL beyond
 # Windows' own (Wine exits 53 and prints nothing when one is missing, which says little), and
 # that the Windows version its header declares is the oldest that has everything it imports.
-#   cmake -DFILE_COMMAND=file -DOBJDUMP=... -DPROGRAM=... -P check_executable.cmake
+# What it is, it reads from the PE headers' numbers, as objdump gives them, not from any tool's
+# description of them.
+#   cmake -DOBJDUMP=... -DPROGRAM=... -P check_executable.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptHelpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/windows_versions.cmake")
 
-demo_run(kind "${FILE_COMMAND}" -b "${PROGRAM}")
-if(NOT kind MATCHES "^PE32 executable \\(console\\) Intel 80386")
-  message(FATAL_ERROR "not a 32-bit Windows console executable: ${kind}")
+demo_run(headers "${OBJDUMP}" -p "${PROGRAM}")
+set(failures "")
+# BFD's name for a PE image for the i386.
+if(NOT headers MATCHES "file format pei-i386\n")
+  string(APPEND failures "not a PE image for the i386\n")
+endif()
+# The optional header's magic number: 0x10b is PE32, a 32-bit image (PE32+ is 0x20b).
+if(NOT headers MATCHES "\nMagic\t+010b\t")
+  string(APPEND failures "not a 32-bit image (no PE32 magic, 010b)\n")
+endif()
+# IMAGE_FILE_EXECUTABLE_IMAGE (0x2) is set, IMAGE_FILE_DLL (0x2000) is not.
+if(NOT headers MATCHES "\nCharacteristics 0x([0-9a-f]+)\n")
+  message(FATAL_ERROR "no Characteristics in the header of ${PROGRAM}")
+endif()
+math(EXPR executable "0x${CMAKE_MATCH_1} & 0x2")
+math(EXPR dll "0x${CMAKE_MATCH_1} & 0x2000")
+if(executable EQUAL 0 OR NOT dll EQUAL 0)
+  string(APPEND failures "not an executable image (Characteristics 0x${CMAKE_MATCH_1})\n")
+endif()
+# IMAGE_SUBSYSTEM_WINDOWS_CUI is 3: the console's.
+if(NOT headers MATCHES "\nSubsystem\t+0*3\t")
+  string(APPEND failures "not for the console subsystem (3)\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "${PROGRAM} is not a 32-bit Windows console executable:\n${failures}")
 endif()
 
-demo_run(headers "${OBJDUMP}" -p "${PROGRAM}")
 string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${headers}")
 string(REPLACE "DLL Name: " "" dlls "${dlls}")
 string(TOUPPER "${dlls}" dlls)
@@ -24,7 +47,8 @@ if(NOT dlls STREQUAL "ADVAPI32.DLL;KERNEL32.DLL;MSVCRT.DLL"
 endif()
 
 
-# The import table lists each DLL, then its functions a line each: "vma  hint  name".
+# The import table lists each DLL, then its functions a line each: the address, the hint (and,
+# from binutils 2.43 on, the ordinal before it), the name.
 set(needed 0.0)
 set(needed_by "")
 set(unknown "")
@@ -35,7 +59,7 @@ foreach(line IN LISTS lines)
     string(TOUPPER "${CMAKE_MATCH_1}" dll)
     continue()
   endif()
-  if(dll STREQUAL "" OR NOT line MATCHES "^\t[0-9a-f]+\t +[0-9]+ +([A-Za-z_][A-Za-z0-9_]*)$")
+  if(dll STREQUAL "" OR NOT line MATCHES "^\t[0-9a-f]+[\t ][^\t]*[\t ]([A-Za-z_][A-Za-z0-9_]*)$")
     continue()
   endif()
   set(function "${CMAKE_MATCH_1}")

@@ -88,6 +88,8 @@ set(c_library_functions
     strlen=all
     # NetBSD since 1.3; OpenBSD has it in libc, though it was long undocumented there.
     strsignal=all
+    # <math.h>: what GoogleTest calls, built from source for musl (Debian 13's).
+    ceilf=all
     # <stdio.h>, <ctype.h>: what libc++'s streams and GoogleTest's headers call.
     fclose=all
     fflush=all
@@ -143,3 +145,41 @@ set(toolchain_symbols
     "^_GLOBAL_OFFSET_TABLE_$"
     "^__stack_chk_(fail|guard)$"
     "^__libc_single_threaded$")
+
+# The call that an undefined name of an object stands for, by the rules above, into output;
+# nothing for a name that is the C++ library's or the toolchain's. A Mach-O name comes without
+# its leading underscore.
+#   demo_c_library_call(symbol output)
+function(demo_c_library_call symbol output)
+  set(name "${symbol}")
+  foreach(pattern IN ITEMS "^_Z" ${toolchain_symbols})
+    if(name MATCHES "${pattern}")
+      set(${output} "" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  # _FORTIFY_SOURCE's checked forms stand for the functions they check.
+  if(name MATCHES "^__(.+)_chk$")
+    set(name "${CMAKE_MATCH_1}")
+  endif()
+  demo_value_of(c_library_spellings "${name}" spelled)
+  if(spelled)
+    set(name "${spelled}")
+  endif()
+  # A 32-bit system built for 64-bit time and file offsets (Debian 13's armhf) calls the form
+  # of each call that takes them: glibc's __pselect64, __fcntl_time64 and fopen64, musl's
+  # __pselect_time64; each stands for the listed call of the name before its suffix.
+  set(base "")
+  if(name MATCHES "^(__)?(.+)_time64$")
+    set(base "${CMAKE_MATCH_2}")
+  elseif(name MATCHES "^(__)?(.+)64$")
+    set(base "${CMAKE_MATCH_2}")
+  endif()
+  if(base)
+    demo_value_of(c_library_functions "${base}" systems)
+    if(systems)
+      set(name "${base}")
+    endif()
+  endif()
+  set(${output} "${name}" PARENT_SCOPE)
+endfunction()

@@ -34,10 +34,13 @@ foreach(lang IN ITEMS C CXX)
   set(CMAKE_${lang}_ARCHIVE_FINISH "\"${zig_command}\" ranlib <TARGET>")
 endforeach()
 
-# Zig has no install_name_tool, which CMake wants for Mach-O programs; LLVM's does the same.
+# Zig has no install_name_tool, which CMake wants for Mach-O programs; LLVM's does the same,
+# of whichever version: Debian keeps each LLVM's tools in a folder of its own.
 if(CMAKE_SYSTEM_NAME STREQUAL "Darwin")
+  file(GLOB llvm_folders LIST_DIRECTORIES true /usr/lib/llvm-*/bin)
+  list(SORT llvm_folders COMPARE NATURAL ORDER DESCENDING)
   find_program(CMAKE_INSTALL_NAME_TOOL NAMES install_name_tool llvm-install-name-tool
-                                             llvm-install-name-tool-14 REQUIRED)
+               HINTS ${llvm_folders} REQUIRED)
 endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/SearchTargetOnly.cmake")

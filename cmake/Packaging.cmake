@@ -18,7 +18,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "areademo and guarddemo each describe a window by a one-character identifier"
        "and two dimensions, print one line that reports its area, then pause for a key"
        "as the Windows console does. Small and complete programs, made to be read and"
-       "learnt from.")
+       "learned from.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_GENERATOR "")
 

@@ -158,8 +158,11 @@ function(demo_c_library_call symbol output)
       return()
     endif()
   endforeach()
-  # _FORTIFY_SOURCE's checked forms stand for the functions they check.
+  # _FORTIFY_SOURCE's checked forms stand for the functions they check: __memcpy_chk, and
+  # __open_2 for an open whose flags take no mode.
   if(name MATCHES "^__(.+)_chk$")
+    set(name "${CMAKE_MATCH_1}")
+  elseif(name MATCHES "^__(.+)_2$")
     set(name "${CMAKE_MATCH_1}")
   endif()
   demo_value_of(c_library_spellings "${name}" spelled)

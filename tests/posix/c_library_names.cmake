@@ -12,6 +12,7 @@ set(rows
     "a call by its own name|read|read"
     "a call no table lists|frobnicate|frobnicate"
     "a checked form of _FORTIFY_SOURCE|__memcpy_chk|memcpy"
+    "a checked open that takes no mode|__open_2|open"
     "errno as glibc keeps it|__errno_location|errno"
     "assert as macOS fails|__assert_rtn|assert"
     "glibc's 64-bit time form|__pselect64|pselect"

@@ -31,6 +31,7 @@ set(windows_versions
     GetSystemTimeAsFileTime=5.0
     GetThreadContext=5.0
     GetThreadPriority=5.0
+    GetTickCount=5.0
     GetTickCount64=6.0
     InitializeCriticalSection=5.0
     IsDBCSLeadByteEx=5.0
@@ -42,6 +43,8 @@ set(windows_versions
     MultiByteToWideChar=5.0
     OpenProcess=5.0
     OutputDebugStringA=5.0
+    QueryPerformanceCounter=5.0
+    QueryPerformanceFrequency=5.0
     RaiseException=5.0
     ReleaseSemaphore=5.0
     RemoveVectoredExceptionHandler=5.1

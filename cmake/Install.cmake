@@ -34,7 +34,8 @@ set(demo_licences_dir "${CMAKE_INSTALL_DATAROOTDIR}/licenses/${PROJECT_NAME}")
 set(demo_package_files_script "${CMAKE_CURRENT_LIST_DIR}/package-files.cmake")
 
 # A file of a layout made by the build: OUTPUT, from DEPENDS, by package-files.cmake doing
-# what MAKE says, with the arguments given.
+# what MAKE says, with the arguments given. Each is made by a target of its own, in the
+# directory that declares it (a program's page, in the program's).
 function(demo_make_package_file output make)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "DEPENDS;ARGS")
   add_custom_command(
@@ -43,26 +44,63 @@ function(demo_make_package_file output make)
             "${demo_package_files_script}"
     DEPENDS ${arg_DEPENDS} "${demo_package_files_script}"
     VERBATIM)
-  set_property(GLOBAL APPEND PROPERTY DEMO_PACKAGE_FILES "${output}")
+  file(RELATIVE_PATH name "${PROJECT_BINARY_DIR}" "${output}")
+  string(MAKE_C_IDENTIFIER "${name}" name)
+  add_custom_target(${name} ALL DEPENDS "${output}")
 endfunction()
 
-# The documents, the licence and the declared programs' manual pages, in every layout:
-#   demo_install_documents(DOCUMENT... LICENCE FILE)
-# The files are the source's, named from its top.
+# A program's manual page, in every layout: demo_add_program calls it for each program, in
+# whatever order the programs are declared.
+#   demo_install_manual(PAGE)
+function(demo_install_manual page)
+  install(FILES "${page}" DESTINATION "${demo_manual_dir}" COMPONENT tree)
+  if(NOT PROJECT_IS_TOP_LEVEL)
+    return()
+  endif()
+  set(made "${PROJECT_BINARY_DIR}/packaging")
+  get_filename_component(name "${page}" NAME)
+  if(WIN32)
+    # mandoc renders the page as text; without it the programs build all the same, and only
+    # packing the .zip fails, saying why.
+    find_program(DEMO_MANDOC mandoc)
+    if(DEMO_MANDOC)
+      get_filename_component(stem "${page}" NAME_WE)
+      demo_make_package_file("${made}/zip/${stem}.txt" text-page DEPENDS "${page}"
+                             ARGS "-DINPUT=${page}" "-DMANDOC=${DEMO_MANDOC}"
+                             "-DOS=${PROJECT_NAME}")
+      install(FILES "${made}/zip/${stem}.txt" DESTINATION "${demo_archive_manual_dir}"
+              COMPONENT zip EXCLUDE_FROM_ALL)
+    else()
+      set(why "The .zip carries the manual pages as text, rendered by mandoc, which this build "
+              "did not find (${DEMO_INSTALL_HINT})")
+      install(CODE "message(FATAL_ERROR \"${why}\")" COMPONENT zip EXCLUDE_FROM_ALL)
+    endif()
+  else()
+    install(FILES "${page}" DESTINATION "${demo_archive_manual_dir}" COMPONENT archive
+            EXCLUDE_FROM_ALL)
+    demo_make_package_file("${made}/deb/${name}.gz" gzip DEPENDS "${page}" ARGS "-DINPUT=${page}")
+    foreach(layout IN ITEMS deb rpm)
+      install(FILES "${made}/deb/${name}.gz" DESTINATION "${demo_manual_dir}" COMPONENT ${layout}
+              EXCLUDE_FROM_ALL)
+    endforeach()
+  endif()
+endfunction()
+
+# The documents and the licence, in every layout:
+#   demo_install_documents(DOCUMENTS FILE... LICENSE_FILE FILE)
+# The files are the source's, named from its top. The .deb has the licence as its copyright
+# file, the .rpm marks it as the licence.
 function(demo_install_documents)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "LICENCE" "")
-  set(documents ${arg_UNPARSED_ARGUMENTS})
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "LICENSE_FILE" "DOCUMENTS")
+  if(NOT arg_DOCUMENTS OR NOT arg_LICENSE_FILE OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "demo_install_documents(DOCUMENTS FILE... LICENSE_FILE FILE)")
+  endif()
+  set(documents ${arg_DOCUMENTS})
   list(TRANSFORM documents PREPEND "${PROJECT_SOURCE_DIR}/")
-  set(licence "${PROJECT_SOURCE_DIR}/${arg_LICENCE}")
-  get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
-  set(pages "")
-  foreach(program IN LISTS programs)
-    get_target_property(page ${program} DEMO_MANUAL)
-    list(APPEND pages "${page}")
-  endforeach()
+  set(licence "${PROJECT_SOURCE_DIR}/${arg_LICENSE_FILE}")
+  set_property(GLOBAL PROPERTY DEMO_DOCUMENTS_INSTALLED ON)
 
   install(FILES ${documents} ${licence} DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT tree)
-  install(FILES ${pages} DESTINATION "${demo_manual_dir}" COMPONENT tree)
   if(NOT PROJECT_IS_TOP_LEVEL)
     return()
   endif()
@@ -76,37 +114,8 @@ function(demo_install_documents)
       list(APPEND texts "${made}/zip/${name}")
     endforeach()
     install(FILES ${texts} DESTINATION . COMPONENT zip EXCLUDE_FROM_ALL)
-    # mandoc renders the pages; without it the programs build all the same, and only packing
-    # the .zip fails, saying why.
-    find_program(DEMO_MANDOC mandoc)
-    if(DEMO_MANDOC)
-      set(rendered "")
-      foreach(page IN LISTS pages)
-        get_filename_component(name "${page}" NAME_WE)
-        demo_make_package_file("${made}/zip/${name}.txt" text-page DEPENDS "${page}"
-                               ARGS "-DINPUT=${page}" "-DMANDOC=${DEMO_MANDOC}"
-                               "-DOS=${PROJECT_NAME}")
-        list(APPEND rendered "${made}/zip/${name}.txt")
-      endforeach()
-      install(FILES ${rendered} DESTINATION "${demo_archive_manual_dir}" COMPONENT zip
-              EXCLUDE_FROM_ALL)
-    else()
-      set(why "The .zip carries the manual pages as text, rendered by mandoc, which this build "
-              "did not find (${DEMO_INSTALL_HINT})")
-      install(CODE "message(FATAL_ERROR \"${why}\")" COMPONENT zip EXCLUDE_FROM_ALL)
-    endif()
   else()
     install(FILES ${documents} ${licence} DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
-    install(FILES ${pages} DESTINATION "${demo_archive_manual_dir}" COMPONENT archive
-            EXCLUDE_FROM_ALL)
-
-    set(compressed "")
-    foreach(page IN LISTS pages)
-      get_filename_component(name "${page}" NAME)
-      demo_make_package_file("${made}/deb/${name}.gz" gzip DEPENDS "${page}"
-                             ARGS "-DINPUT=${page}")
-      list(APPEND compressed "${made}/deb/${name}.gz")
-    endforeach()
     demo_write_debian_changelog("${made}/deb/changelog")
     demo_make_package_file("${made}/deb/changelog.gz" gzip DEPENDS "${made}/deb/changelog"
                            ARGS "-DINPUT=${made}/deb/changelog")
@@ -114,23 +123,36 @@ function(demo_install_documents)
             COMPONENT deb EXCLUDE_FROM_ALL)
     install(FILES "${licence}" DESTINATION "${CMAKE_INSTALL_DOCDIR}" RENAME copyright
             COMPONENT deb EXCLUDE_FROM_ALL)
-    install(FILES ${compressed} DESTINATION "${demo_manual_dir}" COMPONENT deb EXCLUDE_FROM_ALL)
+    install(FILES ${documents} DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT rpm
+            EXCLUDE_FROM_ALL)
+    install(FILES "${licence}" DESTINATION "${demo_licences_dir}" COMPONENT rpm EXCLUDE_FROM_ALL)
+    demo_write_rpm_changelog("${made}/rpm/changelog")
+  endif()
+endfunction()
+
+# What the layouts hold once everything is declared: what lintian is to set aside of the
+# programs. Run when the top directory's CMakeLists.txt has been read, whatever order it
+# declared things in.
+function(demo_complete_layouts)
+  get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
+  get_property(documents GLOBAL PROPERTY DEMO_DOCUMENTS_INSTALLED)
+  if(NOT programs OR NOT documents)
+    message(FATAL_ERROR "The layouts need the programs (demo_add_program) and the documents "
+                        "(demo_install_documents) declared")
+  endif()
+  if(NOT PROJECT_IS_TOP_LEVEL)
+    return()
+  endif()
+  if(NOT WIN32)
+    set(made "${PROJECT_BINARY_DIR}/packaging")
     demo_write_lintian_overrides("${made}/deb/overrides" "${programs}")
     if(EXISTS "${made}/deb/overrides")
       install(FILES "${made}/deb/overrides" DESTINATION "${demo_lintian_overrides_dir}"
               RENAME "${PROJECT_NAME}" COMPONENT deb EXCLUDE_FROM_ALL)
     endif()
-
-    install(FILES ${documents} DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT rpm
-            EXCLUDE_FROM_ALL)
-    install(FILES "${licence}" DESTINATION "${demo_licences_dir}" COMPONENT rpm EXCLUDE_FROM_ALL)
-    install(FILES ${compressed} DESTINATION "${demo_manual_dir}" COMPONENT rpm EXCLUDE_FROM_ALL)
-    demo_write_rpm_changelog("${made}/rpm/changelog")
   endif()
-
-  get_property(package_files GLOBAL PROPERTY DEMO_PACKAGE_FILES)
-  add_custom_target(package_files ALL DEPENDS ${package_files})
 endfunction()
+cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL demo_complete_layouts)
 
 # Writes text to a file where the file does not hold it already, so that what is made from the
 # file is made again only when the text changes.

@@ -29,43 +29,24 @@ if(DEMO_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT DEMO_SAN
     set(DEMO_HARDENED OFF)
   endif()
 
-  # Adds the compile and link options of one hardening option, unless the flags given set it.
-  function(harden name)
-    cmake_parse_arguments(PARSE_ARGV 1 option "" "" "COMPILE;LINK")
-    if(NOT name IN_LIST given)
-      target_compile_options(project_hardening INTERFACE ${option_COMPILE})
-      target_link_options(project_hardening INTERFACE ${option_LINK})
+  # Each option that applies to this build, unless the flags given set it.
+  get_property(options GLOBAL PROPERTY DEMO_HARDENING_OPTIONS)
+  foreach(name IN LISTS options)
+    get_property(where GLOBAL PROPERTY DEMO_HARDENING_${name}_WHERE)
+    get_property(compile GLOBAL PROPERTY DEMO_HARDENING_${name}_COMPILE)
+    get_property(link GLOBAL PROPERTY DEMO_HARDENING_${name}_LINK)
+    if(name IN_LIST given)
+      continue()
     endif()
-  endfunction()
-
-  # FORTIFY needs the optimiser; without it the C library warns and checks nothing. It is
-  # undefined first, in case the compiler defines a level of its own.
-  harden(fortify COMPILE "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
-  harden(assertions COMPILE -D_GLIBCXX_ASSERTIONS)
-  if(WIN32)
-    # The stack protector's runtime (libssp) comes in at link time, statically like the rest.
-    # Windows' loader gives ASLR and DEP to programs marked for them, as the linker does by
-    # default: said here, so that they stay marked.
-    harden(stack_protector COMPILE -fstack-protector-strong LINK -fstack-protector-strong)
-    harden(dynamicbase LINK LINKER:--dynamicbase)
-    harden(nxcompat LINK LINKER:--nxcompat)
-  else()
-    harden(stack_protector COMPILE -fstack-protector-strong)
-    # Control-flow protection where the processor has it: CET on x86, and on 64-bit ARM
-    # return addresses signed with pointer authentication and BTI landing pads.
-    if(DEMO_PROCESSOR STREQUAL "x86")
-      harden(cf_protection COMPILE -fcf-protection=full)
-    elseif(DEMO_PROCESSOR STREQUAL "arm64")
-      harden(branch_protection COMPILE -mbranch-protection=standard)
+    set(applies ON)
+    if(NOT where STREQUAL "")
+      if(NOT (${where}))
+        set(applies OFF)
+      endif()
     endif()
-    # Apple's toolchain has neither: clang protects no Darwin stack from clashes, and Apple's
-    # linker, which makes every program a PIE with a stack that is not executable, takes no
-    # -z options.
-    if(NOT APPLE)
-      harden(stack_clash COMPILE -fstack-clash-protection)
-      harden(relro LINK LINKER:-z,relro)
-      harden(now LINK LINKER:-z,now)
-      harden(noexecstack LINK LINKER:-z,noexecstack)
+    if(applies)
+      target_compile_options(project_hardening INTERFACE ${compile})
+      target_link_options(project_hardening INTERFACE ${link})
     endif()
-  endif()
+  endforeach()
 endif()

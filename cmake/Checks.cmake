@@ -22,8 +22,9 @@ endfunction()
 # The languages that a check which reads a tool's words runs in as well, to show that it reads
 # them in any: those scripts/needs.sh has generated for the tests. Each is looked for among the
 # locales this machine has, which `locale -a` names in its own spelling ("tr_TR.utf8").
-file(STRINGS "${PROJECT_SOURCE_DIR}/scripts/needs.sh" DEMO_TEST_LOCALES REGEX "^ *need locale:")
-list(TRANSFORM DEMO_TEST_LOCALES REPLACE "^ *need locale:([^ ]+) .*$" "\\1")
+file(STRINGS "${PROJECT_SOURCE_DIR}/scripts/needs.sh" DEMO_TEST_LOCALES
+     REGEX "^tests locale:[^ ]+ ")
+list(TRANSFORM DEMO_TEST_LOCALES REPLACE "^tests locale:([^ ]+) .*$" "\\1")
 list(REMOVE_DUPLICATES DEMO_TEST_LOCALES)
 execute_process(COMMAND locale -a OUTPUT_VARIABLE demo_locales_present ERROR_QUIET)
 string(TOLOWER "${demo_locales_present}" demo_locales_present)

@@ -18,6 +18,9 @@
 
 namespace e2e {
 
+// What the pause shows at a terminal, after the report line, as the manual pages give it.
+constexpr std::string_view pause_prompt = "Press any key to continue . . . ";
+
 // How the program is started. In the last two, no shell does job control, and the kernel
 // refuses to stop the program: its process group is orphaned.
 enum class Job : std::uint8_t {

@@ -20,7 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string prompt = "Press any key to continue . . . ";
+const std::string prompt{pause_prompt};
 
 // The terminal turns each newline the program writes into CR LF.
 std::string on_screen(const Program& program)

@@ -15,18 +15,23 @@ const auto line = StdoutCapture::line;
 const std::string refusal = line("Input error !!");
 
 // A call on a record that already holds 'A', 50 and 40.
-struct GuardCase : rows::Row {
+// A call of set_data with these dimensions, and what comes of it.
+struct Guarded {
     int width;
     int height;
     bool accepted;
     const char* report;
 };
 
+struct GuardCase : rows::Row {
+    Guarded call;
+};
+
 class GuardedSetData : public testing::TestWithParam<GuardCase> {};
 
 TEST_P(GuardedSetData, TakesTheIdAndOnlyPositiveDimensions)
 {
-    const GuardCase& c = GetParam();
+    const Guarded& c = GetParam().call;
     StdoutCapture out;
     CWin win;
     win.set_data('A', 50, 40);
@@ -41,18 +46,38 @@ TEST_P(GuardedSetData, TakesTheIdAndOnlyPositiveDimensions)
 
 INSTANTIATE_TEST_SUITE_P(
     CWin, GuardedSetData,
-    testing::Values(GuardCase{{"positive"}, 7, 3, true, "Window Z, area = 21"},
-                    GuardCase{{"unit_square"}, 1, 1, true, "Window Z, area = 1"},
-                    GuardCase{{"wraps_past_int_max"}, INT_MAX, 2, true, "Window Z, area = -2"},
-                    GuardCase{{"int_max_squared"}, INT_MAX, INT_MAX, true, "Window Z, area = 1"},
-                    GuardCase{{"zero_width"}, 0, 3, false, "Window Z, area = 2000"},
-                    GuardCase{{"zero_height"}, 7, 0, false, "Window Z, area = 2000"},
-                    GuardCase{{"both_zero"}, 0, 0, false, "Window Z, area = 2000"},
-                    GuardCase{{"negative_width"}, -7, 3, false, "Window Z, area = 2000"},
-                    GuardCase{{"negative_height"}, 7, -3, false, "Window Z, area = 2000"},
-                    GuardCase{{"both_negative"}, -7, -3, false, "Window Z, area = 2000"},
-                    GuardCase{{"int_min_width"}, INT_MIN, 3, false, "Window Z, area = 2000"},
-                    GuardCase{{"int_min_height"}, 7, INT_MIN, false, "Window Z, area = 2000"}),
+    testing::Values(
+        GuardCase{{"positive"},
+                  {.width = 7, .height = 3, .accepted = true, .report = "Window Z, area = 21"}},
+        GuardCase{{"unit_square"},
+                  {.width = 1, .height = 1, .accepted = true, .report = "Window Z, area = 1"}},
+        GuardCase{
+            {"wraps_past_int_max"},
+            {.width = INT_MAX, .height = 2, .accepted = true, .report = "Window Z, area = -2"}},
+        GuardCase{{"int_max_squared"},
+                  {.width = INT_MAX,
+                   .height = INT_MAX,
+                   .accepted = true,
+                   .report = "Window Z, area = 1"}},
+        GuardCase{{"zero_width"},
+                  {.width = 0, .height = 3, .accepted = false, .report = "Window Z, area = 2000"}},
+        GuardCase{{"zero_height"},
+                  {.width = 7, .height = 0, .accepted = false, .report = "Window Z, area = 2000"}},
+        GuardCase{{"both_zero"},
+                  {.width = 0, .height = 0, .accepted = false, .report = "Window Z, area = 2000"}},
+        GuardCase{{"negative_width"},
+                  {.width = -7, .height = 3, .accepted = false, .report = "Window Z, area = 2000"}},
+        GuardCase{{"negative_height"},
+                  {.width = 7, .height = -3, .accepted = false, .report = "Window Z, area = 2000"}},
+        GuardCase{
+            {"both_negative"},
+            {.width = -7, .height = -3, .accepted = false, .report = "Window Z, area = 2000"}},
+        GuardCase{
+            {"int_min_width"},
+            {.width = INT_MIN, .height = 3, .accepted = false, .report = "Window Z, area = 2000"}},
+        GuardCase{
+            {"int_min_height"},
+            {.width = 7, .height = INT_MIN, .accepted = false, .report = "Window Z, area = 2000"}}),
     rows::Name{});
 
 TEST(CWin, ProgramValuesAreAcceptedSilently)

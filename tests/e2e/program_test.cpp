@@ -29,9 +29,14 @@ std::vector<std::string> many_arguments()
     return args;
 }
 
-struct Surroundings : rows::Row {
+// The streams and the rest that the program is started with.
+struct Surrounding {
     Launch launch;
-    bool output_readable; // whether the report can reach a place the test can read
+    bool output_readable = true; // whether the report can reach a place the test can read
+};
+
+struct Surroundings : rows::Row {
+    Surrounding surrounding;
 };
 
 const std::vector<std::string> plain_env{"PATH=/usr/bin:/bin", "LANG=C"};
@@ -40,37 +45,44 @@ std::vector<Surroundings> surroundings()
 {
     return {
         {{"stdin_dev_null"},
-         {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::pipe},
-         true},
+         {.launch =
+              {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::pipe}}},
         {{"stdin_closed"},
-         {.args = {}, .env = plain_env, .input = Input::closed, .output = Output::pipe},
-         true},
+         {.launch =
+              {.args = {}, .env = plain_env, .input = Input::closed, .output = Output::pipe}}},
         {{"stdin_file"},
-         {.args = {}, .env = plain_env, .input = Input::file, .output = Output::pipe},
-         true},
+         {.launch = {.args = {}, .env = plain_env, .input = Input::file, .output = Output::pipe}}},
         {{"stdin_pipe_left_unread"},
-         {.args = {}, .env = plain_env, .input = Input::pipe_with_data, .output = Output::pipe},
-         true},
+         {.launch = {.args = {},
+                     .env = plain_env,
+                     .input = Input::pipe_with_data,
+                     .output = Output::pipe}}},
         {{"stdout_file"},
-         {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::file},
-         true},
+         {.launch =
+              {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::file}}},
         {{"stdout_closed"},
-         {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::closed},
-         false},
+         {.launch =
+              {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::closed},
+          .output_readable = false}},
         {{"stdout_dev_full"},
-         {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::dev_full},
-         false},
+         {.launch =
+              {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::dev_full},
+          .output_readable = false}},
         {{"stdout_reader_gone"},
-         {.args = {}, .env = plain_env, .input = Input::dev_null, .output = Output::broken_pipe},
-         false},
+         {.launch = {.args = {},
+                     .env = plain_env,
+                     .input = Input::dev_null,
+                     .output = Output::broken_pipe},
+          .output_readable = false}},
         {{"stdin_and_stdout_closed"},
-         {.args = {}, .env = plain_env, .input = Input::closed, .output = Output::closed},
-         false},
+         {.launch =
+              {.args = {}, .env = plain_env, .input = Input::closed, .output = Output::closed},
+          .output_readable = false}},
         {{"empty_environment"},
-         {.args = {}, .env = {}, .input = Input::dev_null, .output = Output::pipe},
-         true},
-        {{"usual_options"}, {.args = {"--help", "-h", "/?", "--version"}, .env = plain_env}, true},
-        {{"thousands_of_arguments"}, {.args = many_arguments(), .env = plain_env}, true},
+         {.launch = {.args = {}, .env = {}, .input = Input::dev_null, .output = Output::pipe}}},
+        {{"usual_options"},
+         {.launch = {.args = {"--help", "-h", "/?", "--version"}, .env = plain_env}}},
+        {{"thousands_of_arguments"}, {.launch = {.args = many_arguments(), .env = plain_env}}},
     };
 }
 
@@ -78,7 +90,8 @@ class Surrounded : public testing::TestWithParam<std::tuple<Program, Surrounding
 
 TEST_P(Surrounded, ReportsAndExitsZero)
 {
-    const auto& [program, surrounding] = GetParam();
+    const auto& [program, row] = GetParam();
+    const Surrounding& surrounding = row.surrounding;
 
     const Result result = run(program, surrounding.launch);
 

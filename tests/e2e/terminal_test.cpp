@@ -37,10 +37,15 @@ protected:
 
 using AtTerminal = TrappedAtTerminal<Program>;
 
-struct Key : rows::Row {
+// How a key reaches the terminal.
+struct Typing {
     std::string bytes;
-    bool split;        // the terminal delivers the bytes in two parts, a moment apart
-    std::string after; // typed right after the key, arriving with its last part
+    bool split = false;     // the terminal delivers the bytes in two parts, a moment apart
+    const char* after = ""; // typed right after the key, arriving with its last part
+};
+
+struct Key : rows::Row {
+    Typing typing;
 };
 
 using KeyPress = TrappedAtTerminal<std::tuple<Program, Key>>;
@@ -48,22 +53,23 @@ using KeyPress = TrappedAtTerminal<std::tuple<Program, Key>>;
 TEST_P(KeyPress, EndsTheWaitAndIsConsumedWholeAndAlone)
 {
     const auto& [program, key] = GetParam();
+    const Typing& typed = key.typing;
     TerminalSession terminal(program, Job::foreground, {trap.path_variable()});
     const termios before = terminal.initial_settings();
 
     ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
-    if (key.split) {
-        terminal.type(key.bytes.substr(0, 1));
+    if (typed.split) {
+        terminal.type(typed.bytes.substr(0, 1));
         std::this_thread::sleep_for(10ms);
-        terminal.type(key.bytes.substr(1) + key.after);
+        terminal.type(typed.bytes.substr(1) + typed.after);
     } else {
-        terminal.type(key.bytes + key.after);
+        terminal.type(typed.bytes + typed.after);
     }
 
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
     EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n")
         << "the key is not echoed, and the line is ended";
-    EXPECT_TRUE(left_as_found(terminal, before, key.after))
+    EXPECT_TRUE(left_as_found(terminal, before, typed.after))
         << "part of the key was left for the shell, or what came after it was taken";
     EXPECT_FALSE(trap.sprung());
 }
@@ -72,29 +78,30 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, KeyPress,
     testing::Combine(
         testing::ValuesIn(programs()),
-        testing::Values(Key{{"letter"}, "x", false, ""}, Key{{"enter"}, "\r", false, ""},
-                        Key{{"space"}, " ", false, ""}, Key{{"arrow_up"}, "\x1b[A", false, ""},
-                        Key{{"function_key_f5"}, "\x1b[15~", false, ""},
-                        Key{{"ctrl_right"}, "\x1b[1;5C", false, ""},
-                        Key{{"ss3_function_key_f1"}, "\x1bOP", false, ""},
-                        Key{{"alt_x"}, "\x1bx", false, ""},
-                        Key{{"non_ascii_e_acute"}, "\xc3\xa9", false, ""},
-                        Key{{"four_byte_emoji"}, "\xf0\x9f\x98\x80", false, ""},
-                        Key{{"lone_escape"}, "\x1b", false, ""},
-                        Key{{"arrow_up_split"}, "\x1b[A", true, ""},
-                        Key{{"emoji_split"}, "\xf0\x9f\x98\x80", true, ""},
-                        Key{{"letter_then_letters"}, "x", false, "ls"},
-                        Key{{"arrow_then_letter"}, "\x1b[A", false, "q"},
-                        Key{{"f5_then_arrow"}, "\x1b[15~", false, "\x1b[B"},
-                        Key{{"ss3_f1_then_letter"}, "\x1bOP", false, "q"},
-                        Key{{"alt_x_then_letter"}, "\x1bx", false, "q"},
-                        Key{{"e_acute_then_e_acute"}, "\xc3\xa9", false, "\xc3\xa9"},
-                        Key{{"emoji_then_letter"}, "\xf0\x9f\x98\x80", false, "q"},
-                        Key{{"arrow_split_then_letter"}, "\x1b[A", true, "q"},
-                        Key{{"sequence_cut_short_by_an_arrow"}, "\x1b[1;\x1b[A", true, ""},
-                        Key{{"escape_bracket_cut_short_by_an_arrow"}, "\x1b[\x1b[A", false, "q"},
-                        Key{{"ss3_cut_short_by_an_arrow"}, "\x1bO\x1b[A", false, "q"},
-                        Key{{"character_cut_short_by_an_arrow_split"}, "\xc3\x1b[A", true, "q"})),
+        testing::Values(
+            Key{{"letter"}, {.bytes = "x"}}, Key{{"enter"}, {.bytes = "\r"}},
+            Key{{"space"}, {.bytes = " "}}, Key{{"arrow_up"}, {.bytes = "\x1b[A"}},
+            Key{{"function_key_f5"}, {.bytes = "\x1b[15~"}},
+            Key{{"ctrl_right"}, {.bytes = "\x1b[1;5C"}},
+            Key{{"ss3_function_key_f1"}, {.bytes = "\x1bOP"}}, Key{{"alt_x"}, {.bytes = "\x1bx"}},
+            Key{{"non_ascii_e_acute"}, {.bytes = "\xc3\xa9"}},
+            Key{{"four_byte_emoji"}, {.bytes = "\xf0\x9f\x98\x80"}},
+            Key{{"lone_escape"}, {.bytes = "\x1b"}},
+            Key{{"arrow_up_split"}, {.bytes = "\x1b[A", .split = true}},
+            Key{{"emoji_split"}, {.bytes = "\xf0\x9f\x98\x80", .split = true}},
+            Key{{"letter_then_letters"}, {.bytes = "x", .after = "ls"}},
+            Key{{"arrow_then_letter"}, {.bytes = "\x1b[A", .after = "q"}},
+            Key{{"f5_then_arrow"}, {.bytes = "\x1b[15~", .after = "\x1b[B"}},
+            Key{{"ss3_f1_then_letter"}, {.bytes = "\x1bOP", .after = "q"}},
+            Key{{"alt_x_then_letter"}, {.bytes = "\x1bx", .after = "q"}},
+            Key{{"e_acute_then_e_acute"}, {.bytes = "\xc3\xa9", .after = "\xc3\xa9"}},
+            Key{{"emoji_then_letter"}, {.bytes = "\xf0\x9f\x98\x80", .after = "q"}},
+            Key{{"arrow_split_then_letter"}, {.bytes = "\x1b[A", .split = true, .after = "q"}},
+            Key{{"sequence_cut_short_by_an_arrow"}, {.bytes = "\x1b[1;\x1b[A", .split = true}},
+            Key{{"escape_bracket_cut_short_by_an_arrow"}, {.bytes = "\x1b[\x1b[A", .after = "q"}},
+            Key{{"ss3_cut_short_by_an_arrow"}, {.bytes = "\x1bO\x1b[A", .after = "q"}},
+            Key{{"character_cut_short_by_an_arrow_split"},
+                {.bytes = "\xc3\x1b[A", .split = true, .after = "q"}})),
     rows::Name{});
 
 TEST_P(AtTerminal, AHeldKeyEndsTheWaitAtItsFirstPressAndItsRepeatsAreLeft)
@@ -192,7 +199,7 @@ TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
 }
 
 struct Tostop : rows::Row {
-    bool on;
+    TerminalSetup setup;
 };
 
 using ContinuedInBackground = TrappedAtTerminal<std::tuple<Program, Tostop>>;
@@ -203,8 +210,7 @@ using ContinuedInBackground = TrappedAtTerminal<std::tuple<Program, Tostop>>;
 TEST_P(ContinuedInBackground, EndsAtOnceWritingNothingAndStoppingNoMore)
 {
     const auto& [program, tostop] = GetParam();
-    TerminalSession terminal(program, Job::foreground, {trap.path_variable()},
-                             {.keys_typed_ahead = {}, .tostop = tostop.on});
+    TerminalSession terminal(program, Job::foreground, {trap.path_variable()}, tostop.setup);
     const termios before = terminal.initial_settings();
     ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
 
@@ -218,11 +224,13 @@ TEST_P(ContinuedInBackground, EndsAtOnceWritingNothingAndStoppingNoMore)
     EXPECT_FALSE(trap.sprung());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ContinuedInBackground,
-                         testing::Combine(testing::ValuesIn(programs()),
-                                          testing::Values(Tostop{{"tostop_off"}, false},
-                                                          Tostop{{"tostop_on"}, true})),
-                         rows::Name{});
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ContinuedInBackground,
+    testing::Combine(
+        testing::ValuesIn(programs()),
+        testing::Values(Tostop{{"tostop_off"}, {.keys_typed_ahead = {}, .tostop = false}},
+                        Tostop{{"tostop_on"}, {.keys_typed_ahead = {}, .tostop = true}})),
+    rows::Name{});
 
 TEST_P(AtTerminal, InTheBackgroundReturnsAtOnceWithoutTouchingTheTerminal)
 {

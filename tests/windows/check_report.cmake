@@ -16,6 +16,8 @@ endif()
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(out_file "${WORK_DIR}/stdout")
 set(err_file "${WORK_DIR}/stderr")
+# The same check may run at once in other locales, in the same folder: one at a time there.
+file(LOCK "${WORK_DIR}/lock" GUARD PROCESS)
 execute_process(
   COMMAND ${EMULATOR} ${PROGRAM} ${arguments}
   INPUT_FILE ${null_device}

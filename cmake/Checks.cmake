@@ -20,16 +20,20 @@ function(demo_add_missing name missing)
 endfunction()
 
 # The languages that a check which reads a tool's words runs in as well, to show that it reads
-# them in any: those scripts/needs.sh has generated for the tests. Each is looked for among the
-# locales this machine has, which `locale -a` names in its own spelling ("tr_TR.utf8").
-file(STRINGS "${PROJECT_SOURCE_DIR}/scripts/needs.sh" DEMO_TEST_LOCALES
-     REGEX "^tests locale:[^ ]+ ")
+# them in any: those scripts/needs.sh has generated for the tests. Whether this machine has
+# each, scripts/needs.sh tells too; without a POSIX shell, none is there.
+set(demo_needs "${PROJECT_SOURCE_DIR}/scripts/needs.sh")
+file(STRINGS "${demo_needs}" DEMO_TEST_LOCALES REGEX "^tests locale:[^ ]+ ")
 list(TRANSFORM DEMO_TEST_LOCALES REPLACE "^tests locale:([^ ]+) .*$" "\\1")
 list(REMOVE_DUPLICATES DEMO_TEST_LOCALES)
-execute_process(COMMAND locale -a OUTPUT_VARIABLE demo_locales_present ERROR_QUIET)
-string(TOLOWER "${demo_locales_present}" demo_locales_present)
-string(REPLACE "-" "" demo_locales_present "${demo_locales_present}")
-string(REPLACE "\n" ";" demo_locales_present "${demo_locales_present}")
+set(demo_locales_present "")
+foreach(locale IN LISTS DEMO_TEST_LOCALES)
+  execute_process(COMMAND sh -c ". \"$0\" && present \"locale:$1\"" "${demo_needs}" "${locale}"
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(status STREQUAL "0")
+    list(APPEND demo_locales_present "${locale}")
+  endif()
+endforeach()
 
 #   demo_add_check(NAME name [NEEDS tool...] [LABELS label...] [IN_LOCALES] [PROPERTIES ...]
 #                  COMMAND ...)
@@ -51,13 +55,11 @@ function(demo_add_check)
     set(labels ${arg_LABELS})
     list(REMOVE_ITEM labels reads-build)
     foreach(locale IN LISTS DEMO_TEST_LOCALES)
-      string(TOLOWER "${locale}" spelt)
-      string(REPLACE "-" "" spelt "${spelt}")
       string(REGEX REPLACE "\\..*$" "" language "${locale}")
       set(name locale.${language}.${arg_NAME})
       if(missing)
         set(lacks "${missing}")
-      elseif(spelt IN_LIST demo_locales_present)
+      elseif(locale IN_LIST demo_locales_present)
         set(lacks "")
       else()
         set(lacks "locale ${locale}")

@@ -12,6 +12,8 @@
 #   rpm      the .rpm: the documents in share/doc/NAME, the licence in share/licenses/NAME, the
 #            pages compressed in share/man/man1; its changelog, made from CHANGELOG.md, goes
 #            into the package's header
+# The web build has one layout, tree, which is its .zip's too: the site, a flat folder of the
+# pages and their scripts (Web.cmake), with the documents and the licence beside them.
 # Each package's layout is an install component of its own, which only CPack installs
 # (Packaging.cmake picks it for its generator). The files that a layout holds and the source
 # does not have as it stands are made by the build, in packaging/LAYOUT/ of the build tree.
@@ -53,6 +55,10 @@ endfunction()
 # whatever order the programs are declared.
 #   demo_install_manual(PAGE)
 function(demo_install_manual page)
+  # A page's own text tells what it does; its site has no manual.
+  if(EMSCRIPTEN)
+    return()
+  endif()
   install(FILES "${page}" DESTINATION "${demo_manual_dir}" COMPONENT tree)
   if(NOT PROJECT_IS_TOP_LEVEL)
     return()
@@ -100,6 +106,10 @@ function(demo_install_documents)
   set(licence "${PROJECT_SOURCE_DIR}/${arg_LICENSE_FILE}")
   set_property(GLOBAL PROPERTY DEMO_DOCUMENTS_INSTALLED ON)
 
+  if(EMSCRIPTEN)
+    install(FILES ${documents} ${licence} DESTINATION . COMPONENT tree)
+    return()
+  endif()
   install(FILES ${documents} ${licence} DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT tree)
   if(NOT PROJECT_IS_TOP_LEVEL)
     return()
@@ -143,7 +153,7 @@ function(demo_complete_layouts)
   if(NOT PROJECT_IS_TOP_LEVEL)
     return()
   endif()
-  if(NOT WIN32)
+  if(NOT WIN32 AND NOT EMSCRIPTEN)
     set(made "${PROJECT_BINARY_DIR}/packaging")
     demo_write_lintian_overrides("${made}/deb/overrides" "${programs}")
     if(EXISTS "${made}/deb/overrides")

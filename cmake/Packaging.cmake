@@ -1,11 +1,12 @@
 # The release packages, made by CPack: a .tar.gz and a .deb of the Linux programs, with an .rpm
-# for x86-64 and 64-bit ARM where this machine has rpmbuild, and a .zip of the Windows ones.
-# Each holds the declared programs, stripped, and beside them the layout that Install.cmake
-# declares for it; this file only picks, for each generator, its layout, its name and its
-# header. Beside the packages: SHA256SUMS, and, where asked and made from a git checkout, the
-# source archive. DEMO_RELEASE_FILES lists those made; DEMO_TGZ_FILE, DEMO_DEB_FILE,
-# DEMO_RPM_FILE, DEMO_ZIP_FILE and DEMO_SOURCE_ARCHIVE_FILE name each that belongs to this
-# build, the .rpm with DEMO_RPM_ARCHITECTURE whether or not this machine can make it.
+# for x86-64 and 64-bit ARM where this machine has rpmbuild, a .zip of the Windows ones, and a
+# .zip of the web pages. Each holds the declared programs, stripped where they are machine
+# code, and beside them the layout that Install.cmake declares for it; this file only picks,
+# for each generator, its layout, its name and its header. Beside the packages: SHA256SUMS,
+# and, where asked and made from a git checkout, the source archive. DEMO_RELEASE_FILES lists
+# those made; DEMO_TGZ_FILE, DEMO_DEB_FILE, DEMO_RPM_FILE, DEMO_ZIP_FILE, DEMO_WEB_ZIP_FILE and
+# DEMO_SOURCE_ARCHIVE_FILE name each that belongs to this build, the .rpm with
+# DEMO_RPM_ARCHITECTURE whether or not this machine can make it.
 
 include(SourceDate)
 
@@ -29,7 +30,15 @@ set(CPACK_DEMO_LAYOUT_DEB deb)
 set(CPACK_DEMO_LAYOUT_ZIP zip)
 set(CPACK_DEMO_LAYOUT_RPM rpm)
 
-if(WIN32)
+if(EMSCRIPTEN)
+  # The site, as installed.
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_DEMO_LAYOUT_ZIP tree)
+  set(CPACK_STRIP_FILES OFF)
+  set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-web")
+  set(DEMO_WEB_ZIP_FILE "${CPACK_PACKAGE_FILE_NAME}.zip")
+  set(DEMO_RELEASE_FILES "${DEMO_WEB_ZIP_FILE}")
+elseif(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-windows-x86")
   set(DEMO_ZIP_FILE "${CPACK_PACKAGE_FILE_NAME}.zip")

@@ -10,6 +10,9 @@ include(Sanitizers)
 include(Hardening)
 include(WindowsVersion)
 include(Linkage)
+if(EMSCRIPTEN)
+  include(Web)
+endif()
 
 # The one place a target picks up the project's language level, warnings, sanitizers,
 # hardening and Windows header, and the source and build paths are kept out of what it builds.
@@ -48,6 +51,11 @@ function(demo_add_program target)
   set_target_properties(${target} PROPERTIES DEMO_REPORT "${arg_REPORT}" DEMO_MANUAL "${manual}"
                                              DEMO_TESTS "${arg_TESTS}")
   set_property(GLOBAL APPEND PROPERTY DEMO_PROGRAMS ${target})
-  install(TARGETS ${target} COMPONENT programs)
+  if(EMSCRIPTEN)
+    demo_add_web_page(${target})
+    install(TARGETS ${target} DESTINATION . COMPONENT programs)
+  else()
+    install(TARGETS ${target} COMPONENT programs)
+  endif()
   demo_install_manual("${manual}")
 endfunction()

@@ -1,0 +1,61 @@
+# The web build: each program a WebAssembly module inside a script of its own (NAME.js), which
+# its page (NAME.html) starts, and the console that the pages share (console.js, console.css),
+# from host/web/. index.html lists the pages. They all lie side by side in the build's bin/,
+# where the pages open as they are, and in the installed folder, which is the site to put on a
+# web server as it is. The page's console is the program's host: host/console_web.cpp hands it
+# the pause.
+#
+# The module travels inside its script, because a page opened from the disk (file://) may load
+# scripts beside it, but a browser fetches no other file for it. It asks for nothing but its
+# console: no file system, no arguments, no dynamic code; it starts when the page calls its
+# main.
+
+set(demo_web_sources "${PROJECT_SOURCE_DIR}/host/web")
+set(demo_web_shared "${demo_web_sources}/console.js" "${demo_web_sources}/console.css")
+
+# A program's page, and its link as a module for it: demo_add_program calls it.
+function(demo_add_web_page target)
+  target_link_options(
+    ${target}
+    PRIVATE
+    -sENVIRONMENT=web
+    -sMODULARIZE
+    -sEXPORT_NAME=${target}
+    -sINVOKE_RUN=0
+    -sEXPORTED_RUNTIME_METHODS=ccall
+    -sINCOMING_MODULE_JS_API=print,printErr
+    -sFILESYSTEM=0
+    -sDYNAMIC_EXECUTION=0
+    -sSINGLE_FILE
+    -sMALLOC=emmalloc)
+  set(PROGRAM ${target})
+  set(page "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${target}.html")
+  configure_file("${demo_web_sources}/page.html.in" "${page}" @ONLY)
+  install(FILES "${page}" DESTINATION . COMPONENT programs)
+endfunction()
+
+# A test program of the web build: a command-line program for Node.js, whose exit status is its
+# tests' verdict. Node.js has fetch(), which Emscripten's loader would take to the module's
+# file; compiled at once, the module is read from the disk.
+add_library(project_node_program INTERFACE)
+target_link_options(project_node_program INTERFACE -sENVIRONMENT=node -sEXIT_RUNTIME=1
+                    -sWASM_ASYNC_COMPILATION=0)
+
+# The console's files, and index.html with a link to each page, once every program is declared.
+function(demo_complete_web_pages)
+  get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
+  set(LINKS "")
+  foreach(program IN LISTS programs)
+    string(APPEND LINKS "<li><a href=\"${program}.html\">${program}</a></li>\n")
+  endforeach()
+  set(index "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/index.html")
+  configure_file("${demo_web_sources}/index.html.in" "${index}" @ONLY)
+  file(COPY ${demo_web_shared} DESTINATION "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  install(FILES "${index}" ${demo_web_shared} DESTINATION . COMPONENT programs)
+endfunction()
+cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL demo_complete_web_pages)
+set_property(
+  DIRECTORY "${PROJECT_SOURCE_DIR}"
+  APPEND
+  PROPERTY CMAKE_CONFIGURE_DEPENDS ${demo_web_shared} "${demo_web_sources}/page.html.in"
+           "${demo_web_sources}/index.html.in")

@@ -1,0 +1,36 @@
+// In a web page there is no command interpreter and no terminal: the page is the console, and
+// its script (web/console.js) does the Windows console's "pause". The program hands it the
+// prompt and sleeps until the page says the wait is over; Asyncify lets the browser go on
+// meanwhile, and instruments only main, where this is inlined.
+
+#include "host/console.h"
+
+#include <emscripten.h>
+
+#include <iostream>
+
+namespace {
+
+// NOLINTBEGIN: Emscripten's macro declares the page's function, whose body is JavaScript.
+EM_ASYNC_JS(void, wait_in_page, (const char* prompt),
+            { await Module.pauseHost(UTF8ToString(prompt)); });
+// NOLINTEND
+
+constexpr const char* prompt = "Press any key to continue . . . ";
+
+} // namespace
+
+namespace host {
+
+// A page has no pipes.
+void ignore_broken_pipe()
+{
+}
+
+void pause()
+{
+    wait_in_page(prompt);
+    std::cout << std::endl;
+}
+
+} // namespace host

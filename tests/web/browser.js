@@ -1,0 +1,99 @@
+// What the page tests share: a Chromium of this machine's, headless, driven by playwright-core;
+// a web server on 127.0.0.1 for the site's folder; and a page opened from either, with every
+// request it makes and every problem its console reports written down. Whatever starts here is
+// stopped by close(), which the callers reach also when a test fails.
+"use strict";
+
+const fs = require("node:fs");
+const http = require("node:http");
+const path = require("node:path");
+const { pathToFileURL } = require("node:url");
+
+// Chromium's own traffic (updates, sync, the first run's pages) stays off: the pages are all
+// that reach out. Root may not run Chromium's sandbox: playwright-core turns it off anyway.
+const chromiumFlags = [
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+};
+
+// Serves the folder's files, and nothing above it; delays, a name each with its milliseconds,
+// hold a file back, as a slow network would.
+function serve(folder, delays = {}) {
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname).slice(1);
+    const file = path.join(root, name);
+    if (path.dirname(file) !== root || !fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    const send = () => {
+      response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+      response.end(fs.readFileSync(file));
+    };
+    setTimeout(send, delays[name] || 0);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, "127.0.0.1", () => resolve(server));
+  });
+}
+
+async function launch(playwrightHome, chromium) {
+  const { chromium: browserType } = require(path.resolve(playwrightHome));
+  return browserType.launch({ executablePath: chromium, headless: true, args: chromiumFlags });
+}
+
+// A page of the site, from the disk or from the server, in a context of its own; what it asked
+// for is in requests, what its console said of errors and warnings in problems. Options: from
+// ("disk" or "server"), delays (the server's), context (playwright-core's options for it), init
+// (a function run in the page before its own scripts), history (an empty page opened first, to
+// go back to), early (return once the page has begun to load, not once it has loaded).
+async function open(browser, site, program, options = {}) {
+  const context = await browser.newContext(options.context || {});
+  if (options.init) {
+    await context.addInitScript(options.init);
+  }
+  const page = await context.newPage();
+  if (options.history) {
+    await page.goto("about:blank");
+  }
+  const requests = [];
+  const problems = [];
+  page.on("request", (request) => requests.push(request.url()));
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warning") {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  let base;
+  let server = null;
+  if (options.from === "server") {
+    server = await serve(site, options.delays);
+    base = `http://127.0.0.1:${server.address().port}/`;
+  } else {
+    base = pathToFileURL(path.resolve(site)).href + "/";
+  }
+  const url = `${base}${program}.html`;
+  await page.goto(url, { waitUntil: options.early ? "commit" : "load" });
+  const close = async () => {
+    await context.close();
+    if (server) {
+      await new Promise((resolve) => server.close(resolve));
+    }
+  };
+  return { context, page, requests, problems, base, url, close };
+}
+
+module.exports = { launch, open, serve };

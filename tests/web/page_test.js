@@ -1,0 +1,433 @@
+#!/usr/bin/env node
+// A program's page in a real Chromium, a table of cases at a time:
+//   page  what it shows (the report line, the prompt, the status), run again, opened from the
+//         disk and from a server on 127.0.0.1, the requests it makes, what it keeps
+//   keys  the key rule of the pause, row by row, in the browser's terms
+// Every case opens the page afresh; a case fails on any error or warning in the page's console.
+//   page_test.js GROUP --site DIR --program NAME --report LINE --chromium PATH --playwright DIR
+// Prints a line per case, and exits 1 when one failed.
+"use strict";
+
+const assert = require("node:assert/strict");
+const path = require("node:path");
+const { launch, open } = require("./browser.js");
+
+const prompt = "Press any key to continue . . . ";
+
+function parse(argv) {
+  const [group, ...rest] = argv;
+  const options = { group };
+  for (let i = 0; i < rest.length; i += 2) {
+    options[rest[i].replace(/^--/, "")] = rest[i + 1];
+  }
+  for (const name of ["site", "program", "report", "chromium", "playwright"]) {
+    if (!options[name]) {
+      console.error(`page_test.js: no --${name}`);
+      process.exit(2);
+    }
+  }
+  return options;
+}
+const options = parse(process.argv.slice(2));
+const { program, report } = options;
+
+// Keys as a page sees them: what each keydown was, and whether the page consumed it. Listened
+// for on the window, which a keydown reaches after the page's own handlers.
+function recordKeys() {
+  window.keydowns = [];
+  window.addEventListener("keydown", (event) => {
+    window.keydowns.push({ key: event.key, repeat: event.repeat, prevented: event.defaultPrevented });
+  });
+  window.copies = 0;
+  document.addEventListener("copy", () => {
+    window.copies += 1;
+  });
+}
+
+async function state(page) {
+  return page.evaluate(() => ({
+    output: document.getElementById("output").textContent,
+    status: document.getElementById("status").textContent,
+    waiting: document.getElementById("console").classList.contains("waiting"),
+    runs: document.getElementById("console").dataset.runs,
+    againShown: !document.getElementById("again").hidden,
+    focus: document.activeElement.id,
+    keydowns: window.keydowns,
+    copies: window.copies,
+  }));
+}
+
+async function prompted(page) {
+  await page.waitForFunction(() => document.getElementById("console").classList.contains("waiting"));
+}
+
+async function ended(page) {
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+}
+
+// Long enough for anything the page does at an event to be done: a frame, and its tasks.
+async function settle(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+}
+
+const endedText = `${report}\n${prompt}\n`;
+const waitingText = `${report}\n${prompt}`;
+const endedStatus = `${program} ended with status 0.`;
+
+// The wait is over, the program ended with status 0, once; the key that ended it, where one did,
+// was consumed.
+async function expectEnded(page, endingKey) {
+  await ended(page);
+  const now = await state(page);
+  assert.equal(now.output, endedText);
+  assert.equal(now.status, endedStatus);
+  assert.equal(now.runs, "1");
+  assert.equal(now.againShown, true);
+  if (endingKey) {
+    const downs = now.keydowns.filter((down) => down.key === endingKey && !down.repeat);
+    assert.ok(downs.length > 0, `no keydown of ${endingKey}: ${JSON.stringify(now.keydowns)}`);
+    assert.equal(downs[downs.length - 1].prevented, true, `${endingKey} was not consumed`);
+  }
+}
+
+// The wait goes on, and no key was consumed; then Enter still ends it.
+async function expectWaiting(page) {
+  await settle(page);
+  const now = await state(page);
+  assert.equal(now.output, waitingText);
+  assert.equal(now.status, "");
+  assert.equal(now.waiting, true);
+  for (const down of now.keydowns) {
+    assert.equal(down.prevented, false, `${down.key} was consumed`);
+  }
+  await page.keyboard.press("Enter");
+  await expectEnded(page, "Enter");
+}
+
+async function expectInterrupted(page) {
+  await ended(page);
+  const now = await state(page);
+  assert.equal(now.output, `${waitingText}^C\n`);
+  assert.equal(now.status, `${program} was interrupted (Ctrl+C).`);
+  assert.ok(!now.status.includes("status 0"));
+}
+
+// A key as Chromium's input layer sends it, for what no US keyboard has: a layout's own
+// characters, a dead key. Modifiers: Alt 1, Ctrl 2, Meta 4, Shift 8.
+async function sendKey(page, key, code, text, modifiers = 0) {
+  const session = await page.context().newCDPSession(page);
+  const down = { type: text ? "keyDown" : "rawKeyDown", key, code, modifiers };
+  if (text) {
+    down.text = text;
+  }
+  await session.send("Input.dispatchKeyEvent", down);
+  await session.send("Input.dispatchKeyEvent", { type: "keyUp", key, code, modifiers });
+  await session.detach();
+}
+
+function pressing(key) {
+  return async ({ page }) => {
+    await page.keyboard.press(key);
+  };
+}
+
+const modifiers = ["Shift", "Control", "Alt", "Meta", "AltGraph", "CapsLock", "NumLock"];
+
+const keyCases = [
+  { name: "a letter ends it", act: pressing("a"), expect: "ends", key: "a" },
+  { name: "Enter ends it", act: pressing("Enter"), expect: "ends", key: "Enter" },
+  { name: "Space ends it", act: pressing(" "), expect: "ends", key: " " },
+  { name: "Escape ends it", act: pressing("Escape"), expect: "ends", key: "Escape" },
+  { name: "Tab ends it, and keeps the focus", act: pressing("Tab"), expect: "ends", key: "Tab", focus: "keys" },
+  { name: "an arrow ends it", act: pressing("ArrowDown"), expect: "ends", key: "ArrowDown" },
+  { name: "Page Down ends it", act: pressing("PageDown"), expect: "ends", key: "PageDown" },
+  { name: "a function key (F5) ends it and does not reload", act: pressing("F5"), expect: "ends", key: "F5" },
+  { name: "Ctrl+R ends it and does not reload", act: pressing("Control+r"), expect: "ends", key: "r" },
+  { name: "Backspace ends it", act: pressing("Backspace"), expect: "ends", key: "Backspace" },
+  {
+    name: "Alt+Left ends it and does not go back",
+    history: true,
+    act: pressing("Alt+ArrowLeft"),
+    expect: "ends",
+    key: "ArrowLeft",
+  },
+  {
+    name: "it ends as the key goes down",
+    act: async ({ page }) => {
+      await page.keyboard.down("x");
+      await ended(page);
+      await page.keyboard.up("x");
+    },
+    expect: "ends",
+    key: "x",
+  },
+  {
+    name: "a key held down ends it once",
+    act: async ({ page }) => {
+      await page.keyboard.down("a");
+      for (let repeat = 0; repeat < 5; repeat += 1) {
+        await page.keyboard.down("a");
+      }
+      await page.keyboard.up("a");
+    },
+    expect: "ends",
+    key: "a",
+  },
+  ...modifiers.map((key) => ({ name: `${key} alone does not end it`, act: pressing(key), expect: "waits" })),
+  { name: "Command+C (Meta) is left to the browser", act: pressing("Meta+c"), expect: "waits" },
+  { name: "Meta with a letter is left to the system", act: pressing("Meta+a"), expect: "waits" },
+  {
+    name: "a dead key waits for its character, which ends it",
+    act: async ({ page }) => {
+      await sendKey(page, "Dead", "Quote");
+      await settle(page);
+      assert.equal((await state(page)).waiting, true, "the dead key ended the wait");
+      await sendKey(page, "é", "KeyE", "é");
+    },
+    expect: "ends",
+    key: "é",
+  },
+  {
+    name: "an input method ends it when it commits, not before",
+    act: async ({ page }) => {
+      const session = await page.context().newCDPSession(page);
+      await session.send("Input.imeSetComposition", { text: "ni", selectionStart: 2, selectionEnd: 2 });
+      await settle(page);
+      assert.equal((await state(page)).waiting, true, "composing ended the wait");
+      await session.send("Input.insertText", { text: "你" });
+      await session.detach();
+    },
+    expect: "ends",
+  },
+  {
+    name: "text that arrives at once (a phone's keyboard) ends it once",
+    act: async ({ page }) => {
+      const session = await page.context().newCDPSession(page);
+      await session.send("Input.insertText", { text: "several words at once" });
+      await session.detach();
+    },
+    expect: "ends",
+  },
+  {
+    name: "a paste ends it once",
+    act: async ({ page }) => {
+      await page.evaluate(() => {
+        const data = new DataTransfer();
+        data.setData("text/plain", "pasted\nlines");
+        const paste = new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true });
+        document.getElementById("keys").dispatchEvent(paste);
+        window.pasteTaken = paste.defaultPrevented;
+      });
+      assert.equal(await page.evaluate(() => window.pasteTaken), true, "the paste was not consumed");
+    },
+    expect: "ends",
+  },
+  {
+    name: "a tap on the console ends it",
+    context: { hasTouch: true },
+    act: async ({ page }) => {
+      const box = await page.locator("#console").boundingBox();
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    },
+    expect: "ends",
+  },
+  {
+    name: "a mouse click on the console does not end it",
+    act: async ({ page }) => {
+      await page.locator("#console").click();
+    },
+    expect: "waits",
+  },
+  { name: "Ctrl+C with nothing selected interrupts it", act: pressing("Control+c"), expect: "interrupted" },
+  {
+    name: "Ctrl+C on a Cyrillic layout interrupts it",
+    act: async ({ page }) => sendKey(page, "с", "KeyC", "", 2),
+    expect: "interrupted",
+  },
+  {
+    name: "AltGr+C on a Polish layout types a character, which ends it",
+    act: async ({ page }) => sendKey(page, "ć", "KeyC", "ć", 3),
+    expect: "ends",
+    key: "ć",
+  },
+  {
+    name: "Ctrl+C with text selected copies it, and the wait goes on",
+    act: async ({ page }) => {
+      await page.evaluate(() => {
+        const range = document.createRange();
+        range.selectNodeContents(document.getElementById("output"));
+        window.getSelection().removeAllRanges();
+        window.getSelection().addRange(range);
+      });
+      await page.keyboard.press("Control+c");
+      await settle(page);
+      assert.equal((await state(page)).copies, 1, "nothing was copied");
+      await page.evaluate(() => window.getSelection().removeAllRanges());
+    },
+    expect: "waits",
+  },
+];
+
+// What the page shows before and after the key, from wherever it was opened, and what it asked
+// for: its own files, and no more.
+async function showsTheRun(opened, files) {
+  const { page } = opened;
+  await prompted(page);
+  const before = await state(page);
+  assert.equal(before.output, waitingText);
+  assert.equal(before.status, "");
+  assert.equal(before.againShown, false);
+  assert.equal(before.focus, "keys", "the console does not have the focus");
+  assert.equal(await page.locator("#output").getAttribute("role"), "log");
+  await page.keyboard.press("k");
+  await expectEnded(page, "k");
+  const own = new Set(files.map((file) => opened.base + file));
+  for (const url of opened.requests) {
+    // The module inside the program's script, and the page's empty icon, are no requests out.
+    if (url.startsWith("data:application/octet-stream;base64,") || url === "data:,") {
+      continue;
+    }
+    assert.ok(own.has(url), `the page asked for ${url}`);
+  }
+  for (const file of files) {
+    assert.ok(opened.requests.includes(opened.base + file), `the page did not load ${file}`);
+  }
+  assert.deepEqual(await opened.context.cookies(), []);
+  const kept = await page.evaluate(() => localStorage.length + sessionStorage.length);
+  assert.equal(kept, 0, "the page stored something");
+}
+
+const pageFiles = [`${program}.html`, "console.css", "console.js", `${program}.js`];
+
+const pageCases = [
+  { name: "from the disk (file://): the report, the prompt, the status", act: (opened) => showsTheRun(opened, pageFiles) },
+  {
+    name: "from a server on 127.0.0.1: the same",
+    from: "server",
+    act: (opened) => showsTheRun(opened, pageFiles),
+  },
+  {
+    name: "run again, by the button: the same, anew",
+    act: async ({ page }) => {
+      await prompted(page);
+      await page.keyboard.press("Enter");
+      await ended(page);
+      await page.locator("#again").click();
+      await prompted(page);
+      let now = await state(page);
+      assert.equal(now.output, waitingText);
+      assert.equal(now.status, "");
+      assert.equal(now.runs, "2");
+      assert.equal(now.focus, "keys");
+      await page.keyboard.press("Enter");
+      await ended(page);
+      now = await state(page);
+      assert.equal(now.output, endedText);
+      assert.equal(now.status, endedStatus);
+    },
+  },
+  {
+    name: "keys typed before the prompt shows do not end the wait",
+    from: "server",
+    early: true,
+    delays: { [`${program}.js`]: 700 },
+    act: async ({ page }) => {
+      await page.waitForSelector("#keys");
+      await page.keyboard.press("a");
+      await page.keyboard.down("b");
+      assert.equal((await state(page)).output, "", "the program ran before the keys");
+      await prompted(page);
+      await page.keyboard.down("b");
+      await settle(page);
+      const now = await state(page);
+      assert.equal(now.output, waitingText);
+      assert.equal(now.waiting, true);
+      await page.keyboard.up("b");
+      await page.keyboard.press("c");
+      await expectEnded(page, "c");
+    },
+  },
+];
+
+async function runKeyCase(browser, row) {
+  const opened = await open(browser, options.site, program, {
+    context: row.context,
+    init: recordKeys,
+    history: row.history,
+  });
+  try {
+    const { page } = opened;
+    await prompted(page);
+    await page.evaluate(() => {
+      window.marker = "still this page";
+    });
+    await row.act(opened);
+    if (row.expect === "ends") {
+      await expectEnded(page, row.key);
+      await settle(page);
+      assert.equal((await state(page)).runs, "1", "the page ran the program again");
+    } else if (row.expect === "waits") {
+      await expectWaiting(page);
+    } else {
+      await expectInterrupted(page);
+    }
+    if (row.focus) {
+      assert.equal((await state(page)).focus, row.focus);
+    }
+    assert.equal(await page.evaluate(() => window.marker), "still this page");
+    assert.equal(page.url(), opened.url);
+    assert.equal(await page.evaluate(() => window.scrollY), 0, "the page scrolled");
+    assert.deepEqual(opened.problems, []);
+  } finally {
+    await opened.close();
+  }
+}
+
+async function runPageCase(browser, row) {
+  const opened = await open(browser, options.site, program, {
+    from: row.from,
+    delays: row.delays,
+    early: row.early,
+    init: recordKeys,
+  });
+  try {
+    await row.act(opened);
+    assert.deepEqual(opened.problems, []);
+  } finally {
+    await opened.close();
+  }
+}
+
+async function main() {
+  const groups = {
+    page: [pageCases, runPageCase],
+    keys: [keyCases, runKeyCase],
+  };
+  if (!groups[options.group]) {
+    console.error(`page_test.js: no group ${options.group}`);
+    process.exit(2);
+  }
+  const [cases, runCase] = groups[options.group];
+  const browser = await launch(options.playwright, options.chromium);
+  let failed = 0;
+  try {
+    for (const row of cases) {
+      try {
+        await runCase(browser, row);
+        console.log(`ok - ${program}: ${row.name}`);
+      } catch (error) {
+        failed += 1;
+        console.log(`not ok - ${program}: ${row.name}\n  ${String(error.stack || error).replace(/\n/g, "\n  ")}`);
+      }
+    }
+  } finally {
+    await browser.close();
+  }
+  console.log(`${cases.length - failed} of ${cases.length} cases passed (${path.basename(options.site)})`);
+  process.exitCode = failed === 0 ? 0 : 1;
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exitCode = 1;
+});

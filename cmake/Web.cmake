@@ -6,9 +6,9 @@
 # the pause.
 #
 # The module travels inside its script, because a page opened from the disk (file://) may load
-# scripts beside it, but a browser fetches no other file for it. It asks for nothing but its
-# console: no file system, no arguments, no dynamic code; it starts when the page calls its
-# main.
+# scripts beside it, but a browser fetches no other file for it; it is compiled as the page
+# starts it, small as it is, without a fetch of its own. It asks for nothing but its console:
+# no file system, no arguments, no dynamic code; it starts when the page calls its main.
 
 set(demo_web_sources "${PROJECT_SOURCE_DIR}/host/web")
 set(demo_web_shared "${demo_web_sources}/console.js" "${demo_web_sources}/console.css")
@@ -27,6 +27,7 @@ function(demo_add_web_page target)
     -sFILESYSTEM=0
     -sDYNAMIC_EXECUTION=0
     -sSINGLE_FILE
+    -sWASM_ASYNC_COMPILATION=0
     -sMALLOC=emmalloc)
   set(PROGRAM ${target})
   set(page "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${target}.html")

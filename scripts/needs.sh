@@ -15,6 +15,7 @@
 suite_parts='
 lint: the linters of the first step, shellcheck and actionlint
 windows: the 32-bit Windows programs and the .zip, their tests under Wine
+web: the web pages and their .zip, built with Emscripten, their tests under Node.js and in Chromium
 arm: the ARM Linux programs and packages, their tests under qemu-user
 zig: the musl and macOS programs, built with Zig
 zig-download: the download of Zig from the npm registry
@@ -36,6 +37,14 @@ windows wine wine
 windows /usr/lib/wine/wine wine32:i386
 windows mandoc mandoc
 windows col bsdextrautils
+# The web pages: the Emscripten of Debian, whose tools Node.js runs with the acorn of Debian, and
+# under which the record tests of the pages run too; Chromium, headless, for the pages
+# themselves, driven by playwright-core, which scripts/install-toolchains takes from npm.
+web em++ emscripten
+web /usr/share/nodejs/acorn/package.json node-acorn
+web node nodejs
+web npm npm
+web chromium chromium
 arm aarch64-linux-gnu-g++ g++-aarch64-linux-gnu
 arm arm-linux-gnueabihf-g++ g++-arm-linux-gnueabihf
 arm qemu-aarch64-static qemu-user-static

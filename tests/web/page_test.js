@@ -283,8 +283,8 @@ async function showsTheRun(opened, files) {
   await expectEnded(page, "k");
   const own = new Set(files.map((file) => opened.base + file));
   for (const url of opened.requests) {
-    // The module inside the program's script, and the page's empty icon, are no requests out.
-    if (url.startsWith("data:application/octet-stream;base64,") || url === "data:,") {
+    // The page's icon is none: an empty data: address, which asks nothing of anyone.
+    if (url === "data:,") {
       continue;
     }
     assert.ok(own.has(url), `the page asked for ${url}`);

@@ -10,8 +10,10 @@ const path = require("node:path");
 const { pathToFileURL } = require("node:url");
 
 // Chromium's own traffic (updates, sync, the first run's pages) stays off: the pages are all
-// that reach out. Root may not run Chromium's sandbox: playwright-core turns it off anyway.
+// that reach out. Root may not run Chromium's sandbox: playwright-core turns it off anyway. A
+// container's /dev/shm is small: Chromium keeps its shared memory in /tmp instead.
 const chromiumFlags = [
+  "--disable-dev-shm-usage",
   "--disable-gpu",
   "--disable-quic",
   "--no-first-run",

@@ -11,10 +11,9 @@
 
 namespace {
 
-// NOLINTBEGIN: Emscripten's macro declares the page's function, whose body is JavaScript.
+// The page's own function, in JavaScript: it shows the prompt and resolves at the key.
 EM_ASYNC_JS(void, wait_in_page, (const char* prompt),
             { await Module.pauseHost(UTF8ToString(prompt)); });
-// NOLINTEND
 
 constexpr const char* prompt = "Press any key to continue . . . ";
 

@@ -118,6 +118,7 @@
   }
 
   function run() {
+    // How many times the program has run on this page, for whoever watches it (the tests).
     runs += 1;
     screen.dataset.runs = String(runs);
     output.textContent = "";

@@ -35,6 +35,22 @@ function(demo_add_web_page target)
   install(FILES "${page}" DESTINATION . COMPONENT programs)
 endfunction()
 
+# The site's own files by name, for the programs declared (the documents lie beside them):
+# what the install and the .zip hold.
+#   demo_web_site_files(OUTPUT)
+function(demo_web_site_files output)
+  get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
+  set(files index.html)
+  foreach(file IN LISTS demo_web_shared)
+    get_filename_component(name "${file}" NAME)
+    list(APPEND files ${name})
+  endforeach()
+  foreach(program IN LISTS programs)
+    list(APPEND files ${program}.html ${program}.js)
+  endforeach()
+  set(${output} ${files} PARENT_SCOPE)
+endfunction()
+
 # A test program of the web build: a command-line program for Node.js, whose exit status is its
 # tests' verdict. Node.js has fetch(), which Emscripten's loader would take to the module's
 # file; compiled at once, the module is read from the disk.

@@ -4,6 +4,7 @@
 
 #include "host/console.h"
 #include "host/key.h"
+#include "host/pause_prompt.h"
 #include "host/signal_guard.h"
 
 #include <cerrno>
@@ -22,7 +23,6 @@ namespace host {
 namespace {
 
 constexpr int keyboard = STDIN_FILENO;
-constexpr const char* prompt = "Press any key to continue . . . ";
 
 // A key whose bytes cannot tell whether more are coming (a lone Esc, or the start of an escape
 // sequence) is over once the terminal has been this quiet: the bytes of one key reach it
@@ -104,7 +104,7 @@ termios raw_mode(const termios& saved)
 void start_waiting(const termios& raw)
 {
     tcsetattr(keyboard, TCSAFLUSH, &raw);
-    std::cout << prompt << std::flush;
+    std::cout << pause_prompt << std::flush;
 }
 
 // Waits in raw mode for one key press, and reads exactly its bytes: it ends as soon as they

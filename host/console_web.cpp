@@ -4,6 +4,7 @@
 // meanwhile, and instruments only main, where this is inlined.
 
 #include "host/console.h"
+#include "host/pause_prompt.h"
 
 #include <emscripten.h>
 
@@ -14,8 +15,6 @@ namespace {
 // The page's own function, in JavaScript: it shows the prompt and resolves at the key.
 EM_ASYNC_JS(void, wait_in_page, (const char* prompt),
             { await Module.pauseHost(UTF8ToString(prompt)); });
-
-constexpr const char* prompt = "Press any key to continue . . . ";
 
 } // namespace
 
@@ -28,7 +27,7 @@ void ignore_broken_pipe()
 
 void pause()
 {
-    wait_in_page(prompt);
+    wait_in_page(pause_prompt);
     std::cout << std::endl;
 }
 

@@ -2,31 +2,61 @@
 
 #include "process.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace e2e {
 namespace {
 
+// Waits until one of the descriptors has input (or is at its end), or the timeout runs out, and
+// gives those that have. select, not poll: macOS's poll does not support devices, and answers
+// POLLNVAL for a terminal.
+fd_set wait_for_input(std::initializer_list<int> fds, int timeout_ms)
+{
+    fd_set ready;
+    for (;;) {
+        FD_ZERO(&ready);
+        int highest = -1;
+        for (const int fd : fds) {
+            FD_SET(fd, &ready);
+            highest = std::max(highest, fd);
+        }
+        timeval timeout{.tv_sec = timeout_ms / 1000,
+                        .tv_usec = static_cast<suseconds_t>(timeout_ms % 1000) * 1000};
+        if (select(highest + 1, &ready, nullptr, nullptr, &timeout) >= 0) {
+            return ready;
+        }
+        check(errno == EINTR, "select");
+    }
+}
+
 bool readable(int fd, int timeout_ms)
 {
-    pollfd entry{.fd = fd, .events = POLLIN, .revents = 0};
-    int ready = 0;
-    while ((ready = poll(&entry, 1, timeout_ms)) < 0 && errno == EINTR) {
-    }
-    return ready > 0;
+    const fd_set ready = wait_for_input({fd}, timeout_ms);
+    return FD_ISSET(fd, &ready);
+}
+
+// Whether the harness revokes the terminal itself when a session leader exits, as macOS's and
+// the BSDs' kernels do.
+bool revokes_at_session_end()
+{
+    const char* value = std::getenv("DEMO_E2E_REVOKE");
+    return value != nullptr && std::string_view(value) == "1";
 }
 
 // What the shell tells the test first: the job's pid, or the errno of the call that failed.
@@ -102,8 +132,21 @@ void report(int reports, const void* value, std::size_t size)
     fail_in_shell(pipes.errors, "execve");
 }
 
+// Holds the shell, and with it the session it may lead, until the test closes its commands.
+[[noreturn]] void wait_for_the_end(int commands)
+{
+    for (;;) {
+        char command = 0;
+        const ssize_t count = read(commands, &command, 1);
+        if (count == 0 || (count < 0 && errno != EINTR)) {
+            _exit(0);
+        }
+    }
+}
+
 // A minimal job-control shell: it starts the job, reports its pid and each change of its state,
-// takes the terminal back when it stops, and continues it as told.
+// takes the terminal back when it stops, and continues it as told. Once the job has ended, it
+// waits for the test to be done with the terminal.
 [[noreturn]] void run_shell(const ShellPipes& pipes, Job job, const char* path, char* const* argv,
                             char* const* envp)
 {
@@ -149,10 +192,14 @@ void report(int reports, const void* value, std::size_t size)
         if (WIFSTOPPED(status) && job_control && tcsetpgrp(pipes.terminal, getpgrp()) != 0) {
             fail_in_shell(pipes.errors, "tcsetpgrp, taking the terminal back");
         }
-        report(pipes.reports, &status, sizeof status);
         if (!WIFSTOPPED(status)) {
-            _exit(0);
+            // Nothing more can fail here: with standard error closed first, the test reads all
+            // that was written there as soon as it has the report.
+            close(pipes.errors);
+            report(pipes.reports, &status, sizeof status);
+            wait_for_the_end(pipes.commands);
         }
+        report(pipes.reports, &status, sizeof status);
         char command = 0;
         ssize_t count = 0;
         while ((count = read(pipes.commands, &command, 1)) < 0 && errno == EINTR) {
@@ -169,28 +216,45 @@ void report(int reports, const void* value, std::size_t size)
     }
 }
 
-// The shell's next report; when the shell has ended instead, what it said of why.
-template <typename Value> Value read_report(int reports, int errors)
-{
-    Value value{};
-    const auto until = std::chrono::steady_clock::now() + deadline;
-    if (!readable(reports, remaining_ms(until))) {
-        throw std::runtime_error("the program's state did not change in time");
-    }
-    if (read(reports, &value, sizeof value) != sizeof value) {
-        check(fcntl(errors, F_SETFL, O_NONBLOCK) == 0, "fcntl");
-        throw std::runtime_error("the shell ended without a report: " + read_available(errors));
-    }
-    return value;
-}
-
 } // namespace
 
-TerminalSession::Processes::~Processes()
+void TerminalSession::Processes::end_job()
 {
     if (job > 0 && shell.is_running()) {
         process_calls().kill(job, SIGKILL);
     }
+    job = 0;
+}
+
+// The shell's next report; when the shell has ended instead, what it said of why. The terminal's
+// output is read meanwhile: a kernel that lets a session leader exit only once its terminal's
+// output has been read would otherwise wait for the test while the test waits for it.
+template <typename Value> Value TerminalSession::next_report()
+{
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    bool screen_open = true;
+    for (;;) {
+        const int left = remaining_ms(until);
+        if (left == 0) {
+            throw std::runtime_error("the program's state did not change in time");
+        }
+        const fd_set ready = screen_open ? wait_for_input({reports.get(), master.get()}, left)
+                                         : wait_for_input({reports.get()}, left);
+        if (FD_ISSET(reports.get(), &ready)) {
+            break;
+        }
+        // A master side that is readable and gives nothing has no slave side open any more.
+        if (screen_open && FD_ISSET(master.get(), &ready)) {
+            screen_open = read_screen(0);
+        }
+    }
+    Value value{};
+    if (read(reports.get(), &value, sizeof value) != sizeof value) {
+        check(fcntl(errors.get(), F_SETFL, O_NONBLOCK) == 0, "fcntl");
+        throw std::runtime_error("the shell ended without a report: " +
+                                 read_available(errors.get()));
+    }
+    return value;
 }
 
 PseudoTerminal open_pseudo_terminal()
@@ -211,6 +275,7 @@ PseudoTerminal open_pseudo_terminal()
            "grantpt, unlockpt");
     const char* name = ptsname(terminal.master.get());
     opened(name != nullptr, "ptsname");
+    terminal.slave_name = name;
     terminal.slave = Fd(open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
     opened(terminal.slave.is_open(), name);
     return terminal;
@@ -228,10 +293,12 @@ std::string no_pseudo_terminal()
 
 TerminalSession::TerminalSession(const Program& program, Job job,
                                  const std::vector<std::string>& env, TerminalSetup setup)
+    : job_kind(job)
 {
     PseudoTerminal terminal = open_pseudo_terminal();
     master = std::move(terminal.master);
     slave = std::move(terminal.slave);
+    slave_name = std::move(terminal.slave_name);
     if (setup.tostop) {
         termios with_tostop = settings();
         with_tostop.c_lflag |= static_cast<tcflag_t>(TOSTOP);
@@ -278,7 +345,7 @@ TerminalSession::TerminalSession(const Program& program, Job job,
     report_pipe.write_end.reset();
     command_pipe.read_end.reset();
 
-    const auto started = read_report<Started>(reports.get(), errors.get());
+    const auto started = next_report<Started>();
     if (started.pid <= 0) {
         errno = started.error;
         check(false, "the shell's fork of the job");
@@ -286,30 +353,40 @@ TerminalSession::TerminalSession(const Program& program, Job job,
     processes.job = started.pid;
 }
 
+TerminalSession::~TerminalSession()
+{
+    // With the master side closed first, no kernel waits for the test to read the terminal
+    // before the session's leader may exit.
+    processes.end_job();
+    master.reset();
+}
+
 termios TerminalSession::settings() const
 {
+    // The master side reaches the same settings, and is never revoked.
     termios now{};
-    check(tcgetattr(slave.get(), &now) == 0, "tcgetattr");
+    check(tcgetattr(master.get(), &now) == 0, "tcgetattr");
     return now;
 }
 
-void TerminalSession::read_screen(int timeout_ms)
+bool TerminalSession::read_screen(int timeout_ms)
 {
     if (!readable(master.get(), timeout_ms)) {
-        return;
+        return true;
     }
     std::array<char, 4096> buffer{};
     const ssize_t count = read(master.get(), buffer.data(), buffer.size());
     if (count > 0) {
         screen.append(buffer.data(), static_cast<std::size_t>(count));
     }
+    return count > 0 || (count < 0 && errno == EINTR);
 }
 
 std::string TerminalSession::screen_until(std::string_view ending)
 {
     const auto until = std::chrono::steady_clock::now() + deadline;
-    while (!screen.ends_with(ending) && remaining_ms(until) > 0) {
-        read_screen(remaining_ms(until));
+    while (!screen.ends_with(ending) && remaining_ms(until) > 0 &&
+           read_screen(remaining_ms(until))) {
     }
     return screen;
 }
@@ -356,21 +433,41 @@ bool TerminalSession::unchanged_for(std::chrono::milliseconds time) const
 
 int TerminalSession::next_status()
 {
-    const int status = read_report<int>(reports.get(), errors.get());
+    const int status = next_report<int>();
     if (!WIFSTOPPED(status)) {
-        processes.shell.wait();
+        processes.job = 0;
+        if (job_kind == Job::session_leader) {
+            session_left_by_its_leader();
+        }
     }
     return status;
 }
 
+void TerminalSession::session_left_by_its_leader()
+{
+    if (revokes_at_session_end()) {
+        // As those kernels do once the output has been read, which the report waited for.
+        check(tcflush(slave.get(), TCIFLUSH) == 0, "tcflush");
+        slave.reset();
+    }
+}
+
 std::string TerminalSession::unread_input() const
 {
+    // A revoked terminal is read through a descriptor opened since, as the next reader would.
+    Fd reopened;
+    int input = slave.get();
+    if (!slave.is_open()) {
+        reopened = Fd(open(slave_name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+        check(reopened.is_open(), "opening the terminal again");
+        input = reopened.get();
+    }
     termios nonblocking = settings();
     nonblocking.c_lflag &= ~static_cast<tcflag_t>(ICANON);
     nonblocking.c_cc[VMIN] = 0;
     nonblocking.c_cc[VTIME] = 0;
-    check(tcsetattr(slave.get(), TCSANOW, &nonblocking) == 0, "tcsetattr");
-    return read_available(slave.get());
+    check(tcsetattr(input, TCSANOW, &nonblocking) == 0, "tcsetattr");
+    return read_available(input);
 }
 
 std::string TerminalSession::error_output() const

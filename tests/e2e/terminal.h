@@ -2,6 +2,14 @@
 
 // A program run at a real (pseudo-)terminal under a minimal job-control shell, so that a test
 // can type at it, signal it, stop and continue it, and check the terminal afterwards.
+//
+// When a session leader exits, macOS's kernel and the BSDs' first wait until the terminal's
+// output has been read, then revoke the terminal: its slave side fails every call (EBADF), and
+// what was typed and never read is thrown away. So the harness reads the terminal's output
+// whenever it waits, checks the terminal through its master side, and keeps the session until
+// the test has checked everything: its leader's exit is the last thing that happens. Set
+// DEMO_E2E_REVOKE=1 and the harness revokes the slave side itself the moment a session leader
+// has exited, as those kernels do, also on Linux.
 
 #include "handles.h"
 #include "programs.h"
@@ -45,6 +53,12 @@ class TerminalSession {
 public:
     TerminalSession(const Program& program, Job job, const std::vector<std::string>& env,
                     TerminalSetup setup = {});
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+    TerminalSession(TerminalSession&&) = delete;
+    TerminalSession& operator=(TerminalSession&&) = delete;
+    // Ends the job, if it still runs, and then the session.
+    ~TerminalSession();
 
     // The settings of the new terminal, before the program started.
     [[nodiscard]] const termios& initial_settings() const { return initial; }
@@ -70,10 +84,11 @@ public:
     [[nodiscard]] bool unchanged_for(std::chrono::milliseconds time) const;
 
     // The program's next change of state, as waitpid reports it: stopped, exited or ended by
-    // a signal.
+    // a signal. What the program writes meanwhile is read into the screen.
     int next_status();
 
-    // What the program left in the terminal's input queue, for the shell to read next.
+    // What the program left in the terminal's input queue, for the shell to read next: nothing
+    // once the terminal has been revoked.
     [[nodiscard]] std::string unread_input() const;
 
     // What the program, or the shell about it, wrote to standard error, a pipe; read once the
@@ -89,17 +104,26 @@ private:
         Processes& operator=(const Processes&) = delete;
         Processes(Processes&&) = delete;
         Processes& operator=(Processes&&) = delete;
-        ~Processes();
+        ~Processes() { end_job(); }
+
+        void end_job();
 
         Child shell;
+        // 0 once the shell has reported its end: the pid may be another process's by then.
         pid_t job = 0;
     };
 
-    void read_screen(int timeout_ms);
+    template <typename Value> Value next_report();
+    // Reads what the terminal has, waiting up to the timeout for it; false once its master side
+    // is at its end.
+    bool read_screen(int timeout_ms);
     void command(char what) const;
+    void session_left_by_its_leader();
 
+    Job job_kind;
     Fd master;
     Fd slave;
+    std::string slave_name;
     Fd errors;
     Fd reports;
     Fd commands;
@@ -123,6 +147,7 @@ testing::AssertionResult stopped_by_ctrl_z(TerminalSession& terminal);
 struct PseudoTerminal {
     Fd master;
     Fd slave;
+    std::string slave_name;
 };
 PseudoTerminal open_pseudo_terminal();
 

@@ -26,6 +26,7 @@ set(c_library_functions
     open=all
     ioctl=all
     poll=all
+    select=all
     # OpenBSD since 5.4 (2013), NetBSD since 3.0.
     pselect=all
     # <signal.h>. On macOS and the BSDs the sigset_t operations are often macros, and then
@@ -46,6 +47,7 @@ set(c_library_functions
     # <sys/resource.h>
     setrlimit=all
     # <termios.h>
+    tcflush=all
     tcgetattr=all
     tcsetattr=all
     # <stdlib.h>: pseudo-terminals (OpenBSD since 5.3, 2012) and the rest.
@@ -122,17 +124,20 @@ set(c_library_spellings
     __assert=assert
     __assert2=assert
     __assert13=assert
-    # macOS's FD_SET checks the descriptor; its ctype macros read a table of rune classes.
-    __darwin_check_fd_set_overflow=pselect
+    # FD_SET and FD_ISSET check the descriptor: glibc's under _FORTIFY_SOURCE (its checked form
+    # __fdelt_chk), and macOS's. macOS's ctype macros read a table of rune classes.
+    fdelt=select
+    __darwin_check_fd_set_overflow=select
     __maskrune=isalnum
     _DefaultRuneLocale=isalnum
     # macOS's own spelling of bzero on Intel.
     __bzero=bzero)
 
 # What the compiler and the C++ runtime put in every object: the C++ ABI, unwinding, the stack
-# protector, the sanitizers' runtimes, the compiler runtime's ARM helpers (the EABI's, and the
-# out-of-line atomics of 64-bit ARM), the linker's own symbols, and glibc's single-thread flag
-# that libstdc++'s headers read where glibc has it. Matched as regular expressions.
+# protector, Apple's clang's probe of a stack frame over 4 KiB, the sanitizers' runtimes, the
+# compiler runtime's ARM helpers (the EABI's, and the out-of-line atomics of 64-bit ARM), the
+# linker's own symbols, and glibc's single-thread flag that libstdc++'s headers read where
+# glibc has it. Matched as regular expressions.
 set(toolchain_symbols
     "^__(asan|lsan|ubsan|sanitizer)_"
     "^__aeabi_"
@@ -144,6 +149,7 @@ set(toolchain_symbols
     "^__dso_handle$"
     "^_GLOBAL_OFFSET_TABLE_$"
     "^__stack_chk_(fail|guard)$"
+    "^__chkstk_darwin$"
     "^__libc_single_threaded$")
 
 # The call that an undefined name of an object stands for, by the rules above, into output;

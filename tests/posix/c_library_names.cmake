@@ -22,6 +22,9 @@ set(rows
     "a 64 that ends a name no table lists|__frobnicate64|__frobnicate64"
     "the C++ library's|_ZNSo5flushEv|"
     "the stack protector's|__stack_chk_fail|"
+    "Apple's stack probe, without Mach-O's leading underscore|__chkstk_darwin|"
+    "glibc's checked FD_SET|__fdelt_chk|select"
+    "macOS's checked FD_SET|__darwin_check_fd_set_overflow|select"
     "the C++ runtime's|__cxa_atexit|")
 
 set(failures "")

@@ -447,7 +447,13 @@ void TerminalSession::session_left_by_its_leader()
 {
     if (revokes_at_session_end()) {
         // As those kernels do once the output has been read, which the report waited for.
-        check(tcflush(slave.get(), TCIFLUSH) == 0, "tcflush");
+        static_cast<void>(tcflush(slave.get(), TCIFLUSH));
+        slave.reset();
+        return;
+    }
+    // Where the kernel has revoked it, every call on the old descriptor fails.
+    termios now{};
+    if (tcgetattr(slave.get(), &now) != 0) {
         slave.reset();
     }
 }

@@ -49,7 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
         WholeKey{{"ss3_f1"}, "\x1bOP"}, WholeKey{{"ss3_keypad_enter"}, "\x1bOM"},
         WholeKey{{"linux_console_f1"}, "\x1b[[A"}, WholeKey{{"alt_x"}, "\x1bx"},
         WholeKey{{"alt_backspace"}, "\x1b\x7f"}, WholeKey{{"alt_e_acute"}, "\x1b\xc3\xa9"},
-        WholeKey{{"alt_arrow_up"}, "\x1b\x1b[A"}),
+        WholeKey{{"alt_arrow_up"}, "\x1b\x1b[A"},
+        // The first and last byte of each range a lead, a continuation, a sequence's
+        // parameters and its final byte may come from.
+        WholeKey{{"utf8_first_two_byte_lead_c2_pound_sign"}, "\xc2\xa3"},
+        WholeKey{{"utf8_first_continuation_80"}, "\xc2\x80"},
+        WholeKey{{"utf8_last_two_byte_lead_df"}, "\xdf\xbf"},
+        WholeKey{{"utf8_first_three_byte_lead_e0_devanagari_ka"}, "\xe0\xa4\x95"},
+        WholeKey{{"utf8_last_three_byte_lead_ef_replacement_character"}, "\xef\xbf\xbd"},
+        WholeKey{{"utf8_last_four_byte_lead_f4_last_code_point"}, "\xf4\x8f\xbf\xbf"},
+        WholeKey{{"csi_first_final_byte_at_sign"}, "\x1b[@"},
+        WholeKey{{"csi_last_final_byte_tilde_insert"}, "\x1b[2~"},
+        WholeKey{{"csi_last_parameter_byte_question_mark"}, "\x1b[?1~"},
+        WholeKey{{"ss3_first_final_byte_space"}, "\x1bO "},
+        WholeKey{{"ss3_last_final_byte_tilde"}, "\x1bO~"},
+        WholeKey{{"linux_console_first_final_byte_space"}, "\x1b[[ "},
+        WholeKey{{"linux_console_last_final_byte_tilde"}, "\x1b[[~"}),
     rows::Name{});
 
 struct Bytes : rows::Row {
@@ -80,7 +95,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Bytes{{"sequence_cut_short_by_a_control"}, "\x1b[1\x03", 3},
                     Bytes{{"ss3_cut_short_by_an_escape"}, "\x1bO\x1b", 2},
                     Bytes{{"linux_console_key_cut_short_by_a_character"}, "\x1b[[\xc3\xa9", 3},
-                    Bytes{{"alt_with_a_cut_short_character"}, "\x1b\xc3q", 2}),
+                    Bytes{{"alt_with_a_cut_short_character"}, "\x1b\xc3q", 2},
+                    // The bytes just outside each range.
+                    Bytes{{"lead_c1_utf8_never_uses"}, "\xc1\x80", 1},
+                    Bytes{{"lead_f5_utf8_never_uses"}, "\xf5\x80\x80\x80", 1},
+                    Bytes{{"lead_cut_short_by_7f_below_the_continuations"}, "\xc3\x7f", 1},
+                    Bytes{{"lead_cut_short_by_c0_above_the_continuations"}, "\xc3\xc0", 1},
+                    Bytes{{"csi_cut_short_by_1f_below_the_parameters"}, "\x1b[\x1f", 2},
+                    Bytes{{"csi_cut_short_by_del_above_the_final_bytes"}, "\x1b[1\x7f", 3},
+                    Bytes{{"ss3_cut_short_by_1f"}, "\x1bO\x1f", 2},
+                    Bytes{{"ss3_cut_short_by_del"}, "\x1bO\x7f", 2},
+                    Bytes{{"linux_console_key_cut_short_by_del"}, "\x1b[[\x7f", 3}),
     rows::Name{});
 
 class Presses : public testing::TestWithParam<Bytes> {};

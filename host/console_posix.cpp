@@ -36,6 +36,14 @@ bool in_foreground()
     return tcgetpgrp(keyboard) == getpgrp();
 }
 
+// Whether the process is in its session leader's own process group, as under `script -c`,
+// `ssh -t` or `tmux new-session`. That group is orphaned (the leader's parent is outside the
+// session, and the other members are the leader's own), and the kernel refuses to stop it.
+bool in_session_leaders_group()
+{
+    return getpgrp() == getsid(0);
+}
+
 // Puts the terminal in the given mode, but only from the foreground: there the terminal is the
 // shell's, and a change from a background job would stop it again (SIGTTOU), whatever tostop
 // says.
@@ -117,6 +125,11 @@ void wait_for_key(const termios& saved, const termios& raw, const SignalGuard& g
     for (;;) {
         const Wake wake = wait_for_input(guard, key.empty() ? nullptr : &quiet);
         if (const int signal_number = SignalGuard::take_caught_signal(); signal_number != 0) {
+            // A stop that will be refused leaves the terminal alone: put in its own mode for
+            // the attempt, it would echo a key typed just then.
+            if (signal_number == SIGTSTP && in_session_leaders_group()) {
+                continue;
+            }
             set_mode(saved);
             if (signal_number != SIGTSTP) {
                 guard.end_process(signal_number);

@@ -13,6 +13,7 @@ set(c_library_functions
     fork=all
     getpgrp=all
     getpid=all
+    getsid=all
     isatty=all
     pipe=all
     read=all

@@ -69,13 +69,16 @@ struct Started {
 constexpr char foreground_command = 'f';
 constexpr char background_command = 'b';
 
-// The pipes of the forked shell, whose descriptors it writes to and reads from directly.
+// The pipes of the forked shell, whose descriptors it writes to and reads from directly, and
+// the signals the job starts with ignored or blocked (0 for none).
 struct ShellPipes {
     int terminal;
     int master;
     int errors;
     int reports;
     int commands;
+    int ignored_signal;
+    int blocked_signal;
 };
 
 // Only async-signal-safe calls from here on: the shell is a fork of the test process.
@@ -98,8 +101,8 @@ void report(int reports, const void* value, std::size_t size)
 }
 
 // The job: its own process group where a job-control shell would give it one, the terminal's
-// foreground when it runs there, every signal at its default, and no core file when SIGQUIT
-// ends it.
+// foreground when it runs there, every signal at its default but those its caller chose to
+// ignore or block, and no core file when SIGQUIT ends it.
 [[noreturn]] void run_job(const ShellPipes& pipes, Job job, bool shell_leads_session,
                           const char* path, char* const* argv, char* const* envp)
 {
@@ -120,9 +123,15 @@ void report(int reports, const void* value, std::size_t size)
          {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTOU, SIGTTIN, SIGPIPE, SIGCHLD}) {
         static_cast<void>(signal(signal_number, SIG_DFL));
     }
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (pipes.ignored_signal != 0) {
+        static_cast<void>(signal(pipes.ignored_signal, SIG_IGN));
+    }
+    sigset_t mask;
+    sigemptyset(&mask);
+    if (pipes.blocked_signal != 0) {
+        sigaddset(&mask, pipes.blocked_signal);
+    }
+    sigprocmask(SIG_SETMASK, &mask, nullptr);
     const rlimit no_core{.rlim_cur = 0, .rlim_max = 0};
     static_cast<void>(setrlimit(RLIMIT_CORE, &no_core));
     dup2(pipes.terminal, STDIN_FILENO);
@@ -162,8 +171,10 @@ void report(int reports, const void* value, std::size_t size)
             static_cast<void>(signal(signal_number, SIG_IGN));
         }
     }
-    // Taking the terminal back from the job is a change made from the background.
+    // Taking the terminal back from the job is a change made from the background; and the
+    // shell outlives the hang-up of its terminal, to report what became of the job.
     static_cast<void>(signal(SIGTTOU, SIG_IGN));
+    static_cast<void>(signal(SIGHUP, SIG_IGN));
 
     const pid_t child = process_calls().fork();
     if (child == 0) {
@@ -232,7 +243,7 @@ void TerminalSession::Processes::end_job()
 template <typename Value> Value TerminalSession::next_report()
 {
     const auto until = std::chrono::steady_clock::now() + deadline;
-    bool screen_open = true;
+    bool screen_open = master.is_open();
     for (;;) {
         const int left = remaining_ms(until);
         if (left == 0) {
@@ -334,7 +345,9 @@ TerminalSession::TerminalSession(const Program& program, Job job,
                                .master = master.get(),
                                .errors = error_pipe.write_end.get(),
                                .reports = report_pipe.write_end.get(),
-                               .commands = command_pipe.read_end.get()};
+                               .commands = command_pipe.read_end.get(),
+                               .ignored_signal = setup.ignored_signal,
+                               .blocked_signal = setup.blocked_signal};
         run_shell(pipes, job, words.front().c_str(), argv.get(), envp.get());
     }
     processes.shell = Child(shell);
@@ -371,6 +384,9 @@ termios TerminalSession::settings() const
 
 bool TerminalSession::read_screen(int timeout_ms)
 {
+    if (!master.is_open()) {
+        return false;
+    }
     if (!readable(master.get(), timeout_ms)) {
         return true;
     }
@@ -409,6 +425,11 @@ void TerminalSession::type(std::string_view keys) const
 void TerminalSession::send(int signal_number) const
 {
     signal_process(processes.job, signal_number);
+}
+
+void TerminalSession::hang_up()
+{
+    master.reset();
 }
 
 void TerminalSession::command(char what) const

@@ -47,6 +47,10 @@ struct TerminalSetup {
     std::string_view keys_typed_ahead;
     // `stty tostop`: a background job that writes to the terminal is stopped.
     bool tostop = false;
+    // A signal the program starts with ignored, as after `trap '' INT` or under nohup.
+    int ignored_signal = 0;
+    // A signal the program starts with blocked by its caller.
+    int blocked_signal = 0;
 };
 
 class TerminalSession {
@@ -73,6 +77,9 @@ public:
 
     void type(std::string_view keys) const;
     void send(int signal_number) const;
+    // The terminal goes away, as when its window is closed: its master side is closed, and
+    // the program's reads find the end of it. Nothing more is read from it then.
+    void hang_up();
 
     // Once the job has stopped, the shell holds the terminal, as a job-control shell does.
     // These continue it as the shell's fg does (the terminal handed back to the job first) and

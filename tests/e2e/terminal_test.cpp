@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -21,6 +22,12 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string prompt{pause_prompt};
+
+// Whether the terminal is in the pause's own mode: each key read as it comes, and not echoed.
+bool in_raw_mode(const termios& settings)
+{
+    return (settings.c_lflag & static_cast<tcflag_t>(ICANON | ECHO)) == 0;
+}
 
 // The terminal turns each newline the program writes into CR LF.
 std::string on_screen(const Program& program)
@@ -101,7 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
             Key{{"escape_bracket_cut_short_by_an_arrow"}, {.bytes = "\x1b[\x1b[A", .after = "q"}},
             Key{{"ss3_cut_short_by_an_arrow"}, {.bytes = "\x1bO\x1b[A", .after = "q"}},
             Key{{"character_cut_short_by_an_arrow_split"},
-                {.bytes = "\xc3\x1b[A", .split = true, .after = "q"}})),
+                {.bytes = "\xc3\x1b[A", .split = true, .after = "q"}},
+            // No key is longer than 32 bytes: one that long is read whole, and a sequence
+            // that never ends ends the wait at its 32nd byte.
+            Key{{"longest_key"}, {.bytes = "\x1b[" + std::string(29, '1') + "~"}},
+            Key{{"sequence_that_never_ends"},
+                {.bytes = "\x1b[" + std::string(30, '1'), .after = "111q"}})),
     rows::Name{});
 
 TEST_P(AtTerminal, AHeldKeyEndsTheWaitAtItsFirstPressAndItsRepeatsAreLeft)
@@ -163,6 +175,8 @@ TEST_P(NoJobControl, CtrlZThatCannotStopItLeavesItWaitingWithOnePrompt)
     // Had the refused stop left the terminal in its line mode, "k" would be echoed and held
     // back for a whole line, and the wait would not end on it.
     terminal.type("\x1a");
+    ASSERT_TRUE(terminal.unchanged_for(300ms)) << "the refused stop ended the wait";
+    EXPECT_TRUE(in_raw_mode(terminal.settings())) << "the terminal is not in the pause's mode";
     terminal.type("k");
 
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
@@ -182,19 +196,22 @@ TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
     const Program& program = GetParam();
     TerminalSession terminal(program, Job::foreground, {trap.path_variable()});
     const termios before = terminal.initial_settings();
-    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+    std::string screen = on_screen(program) + prompt;
+    ASSERT_EQ(terminal.screen_until(prompt), screen);
 
-    ASSERT_TRUE(stopped_by_ctrl_z(terminal));
-    EXPECT_TRUE(same_settings(before, terminal.settings())) << "while stopped";
-
-    // Continued in the foreground, it shows the prompt again and waits as before; a key typed
-    // then ends it.
-    terminal.continue_in_foreground();
-    ASSERT_EQ(terminal.screen_until(prompt + prompt), on_screen(program) + prompt + prompt);
+    // Each time, continued in the foreground, it shows the prompt again and waits as before; a
+    // key typed then ends it.
+    for (const char* stop : {"first", "second"}) {
+        ASSERT_TRUE(stopped_by_ctrl_z(terminal)) << stop;
+        EXPECT_TRUE(same_settings(before, terminal.settings())) << "while stopped, " << stop;
+        terminal.continue_in_foreground();
+        screen += prompt;
+        ASSERT_EQ(terminal.screen_until(screen), screen) << "after the " << stop << " fg";
+    }
     terminal.type("k");
 
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
-    EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + prompt + "\r\n");
+    EXPECT_EQ(terminal.whole_screen(), screen + "\r\n");
     EXPECT_TRUE(left_as_found(terminal, before));
 }
 
@@ -268,6 +285,8 @@ TEST_P(Interrupted, EndsByTheSignalWithTheTerminalRestored)
     const int status = terminal.next_status();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == interruption.signal_number)
         << describe_status(status);
+    EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt)
+        << "written after the signal ended the wait";
     EXPECT_TRUE(same_settings(terminal.initial_settings(), terminal.settings()));
     EXPECT_EQ(without_emulator_notice(terminal.error_output()), "");
 }
@@ -279,6 +298,90 @@ INSTANTIATE_TEST_SUITE_P(
                                      Interruption{{"ctrl_backslash"}, "\x1c", SIGQUIT},
                                      Interruption{{"sigterm"}, nullptr, SIGTERM},
                                      Interruption{{"sighup"}, nullptr, SIGHUP})),
+    rows::Name{});
+
+// What the caller ignores or holds back stays so: such a signal leaves the program waiting, and
+// what comes after it still ends the wait as it would have.
+enum class Then : std::uint8_t {
+    a_key,   // ends the wait; the program exits with status 0
+    sigterm, // ends the program by SIGTERM
+    hang_up, // the terminal goes away; the program exits with status 0 at once
+};
+
+struct CallersChoice : rows::Row {
+    TerminalSetup setup;
+    const char* keys;  // typed first, when given
+    int signal_number; // sent first, when no keys are given
+    Then then;
+};
+
+using CallerChose = TrappedAtTerminal<std::tuple<Program, CallersChoice>>;
+
+TEST_P(CallerChose, SignalsItIgnoresOrBlocksLeaveItWaiting)
+{
+    const auto& [program, row] = GetParam();
+    TerminalSession terminal(program, Job::foreground, {trap.path_variable()}, row.setup);
+    const termios before = terminal.initial_settings();
+    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+
+    if (row.keys != nullptr) {
+        terminal.type(row.keys);
+    } else {
+        terminal.send(row.signal_number);
+    }
+    ASSERT_TRUE(terminal.unchanged_for(300ms)) << "the signal ended the wait";
+    switch (row.then) {
+    case Then::a_key:
+        terminal.type("k");
+        EXPECT_TRUE(exited_with_zero(terminal.next_status()));
+        EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n");
+        EXPECT_TRUE(left_as_found(terminal, before)) << "the key was not the one that ended it";
+        break;
+    case Then::sigterm: {
+        terminal.send(SIGTERM);
+        const int status = terminal.next_status();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << describe_status(status);
+        EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt);
+        EXPECT_TRUE(same_settings(before, terminal.settings()));
+        EXPECT_EQ(without_emulator_notice(terminal.error_output()), "");
+        break;
+    }
+    case Then::hang_up:
+        terminal.hang_up();
+        EXPECT_TRUE(exited_with_zero(terminal.next_status())) << "it did not end at once";
+        EXPECT_EQ(without_emulator_notice(terminal.error_output()), "");
+        break;
+    }
+    EXPECT_FALSE(trap.sprung());
+}
+
+constexpr TerminalSetup sigint_ignored{
+    .keys_typed_ahead = {}, .tostop = false, .ignored_signal = SIGINT, .blocked_signal = 0};
+constexpr TerminalSetup sighup_ignored{
+    .keys_typed_ahead = {}, .tostop = false, .ignored_signal = SIGHUP, .blocked_signal = 0};
+constexpr TerminalSetup sigint_blocked{
+    .keys_typed_ahead = {}, .tostop = false, .ignored_signal = 0, .blocked_signal = SIGINT};
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, CallerChose,
+    testing::Combine(
+        testing::ValuesIn(programs()),
+        testing::Values(
+            // A script that ran `trap '' INT` first.
+            CallersChoice{
+                {"sigint_ignored_ctrl_c_then_a_key"}, sigint_ignored, "\x03", 0, Then::a_key},
+            CallersChoice{
+                {"sigint_ignored_ctrl_c_then_sigterm"}, sigint_ignored, "\x03", 0, Then::sigterm},
+            // nohup.
+            CallersChoice{
+                {"sighup_ignored_sighup_then_a_key"}, sighup_ignored, nullptr, SIGHUP, Then::a_key},
+            CallersChoice{{"sighup_ignored_sighup_then_the_terminal_gone"},
+                          sighup_ignored,
+                          nullptr,
+                          SIGHUP,
+                          Then::hang_up},
+            CallersChoice{
+                {"sigint_blocked_ctrl_c_then_a_key"}, sigint_blocked, "\x03", 0, Then::a_key})),
     rows::Name{});
 
 INSTANTIATE_TEST_SUITE_P(Programs, AtTerminal, testing::ValuesIn(programs()), rows::Name{});

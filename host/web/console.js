@@ -127,7 +127,13 @@
     const start = window[program];
     const line = (text) => write(`${text}\n`);
     Promise.resolve()
-      .then(() => start({ print: line, printErr: line, pauseHost }))
+      .then(() => {
+        // The program's script defines it: without it, that script is missing or did not load.
+        if (typeof start !== "function") {
+          throw new Error(`${program}.js did not load`);
+        }
+        return start({ print: line, printErr: line, pauseHost });
+      })
       .then((instance) => instance.ccall("main", "number", [], [], { async: true }))
       .then((code) => finish(`${program} ended with status ${code}.`))
       .catch((error) => finish(`${program} could not run: ${error}`));

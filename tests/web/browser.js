@@ -29,13 +29,13 @@ const types = {
 };
 
 // Serves the folder's files, and nothing above it; delays, a name each with its milliseconds,
-// hold a file back, as a slow network would.
-function serve(folder, delays = {}) {
+// hold a file back, as a slow network would; missing names files it answers as if not there.
+function serve(folder, delays = {}, missing = []) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname).slice(1);
     const file = path.join(root, name);
-    if (path.dirname(file) !== root || !fs.existsSync(file)) {
+    if (path.dirname(file) !== root || !fs.existsSync(file) || missing.includes(name)) {
       response.writeHead(404);
       response.end();
       return;
@@ -58,7 +58,7 @@ async function launch(playwrightHome, chromium) {
 
 // A page of the site, from the disk or from the server, in a context of its own; what it asked
 // for is in requests, what its console said of errors and warnings in problems. Options: from
-// ("disk" or "server"), delays (the server's), context (playwright-core's options for it), init
+// ("disk" or "server"), delays and missing (the server's), context (playwright-core's options for it), init
 // (a function run in the page before its own scripts), history (an empty page opened first, to
 // go back to), early (return once the page has begun to load, not once it has loaded).
 async function open(browser, site, program, options = {}) {
@@ -82,7 +82,7 @@ async function open(browser, site, program, options = {}) {
   let base;
   let server = null;
   if (options.from === "server") {
-    server = await serve(site, options.delays);
+    server = await serve(site, options.delays, options.missing);
     base = `http://127.0.0.1:${server.address().port}/`;
   } else {
     base = pathToFileURL(path.resolve(site)).href + "/";

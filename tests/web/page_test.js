@@ -83,6 +83,7 @@ async function expectEnded(page, endingKey) {
   assert.equal(now.status, endedStatus);
   assert.equal(now.runs, "1");
   assert.equal(now.againShown, true);
+  assert.equal(now.waiting, false, "the cursor is still shown");
   if (endingKey) {
     const downs = now.keydowns.filter((down) => down.key === endingKey && !down.repeat);
     assert.ok(downs.length > 0, `no keydown of ${endingKey}: ${JSON.stringify(now.keydowns)}`);
@@ -95,7 +96,8 @@ async function expectWaiting(page) {
   await settle(page);
   const now = await state(page);
   assert.equal(now.output, waitingText);
-  assert.equal(now.status, "");
+  assert.equal(now.status, "", "an ending status while the program waits");
+  assert.equal(now.againShown, false, "Run again offered while the program waits");
   assert.equal(now.waiting, true);
   for (const down of now.keydowns) {
     assert.equal(down.prevented, false, `${down.key} was consumed`);
@@ -110,13 +112,15 @@ async function expectInterrupted(page) {
   assert.equal(now.output, `${waitingText}^C\n`);
   assert.equal(now.status, `${program} was interrupted (Ctrl+C).`);
   assert.ok(!now.status.includes("status 0"));
+  assert.equal(now.waiting, false, "the cursor is still shown");
 }
 
 // A key as Chromium's input layer sends it, for what no US keyboard has: a layout's own
 // characters, a dead key. Modifiers: Alt 1, Ctrl 2, Meta 4, Shift 8.
-async function sendKey(page, key, code, text, modifiers = 0) {
+// More: the rest of the keydown's fields (windowsVirtualKeyCode, autoRepeat).
+async function sendKey(page, key, code, text, modifiers = 0, more = {}) {
   const session = await page.context().newCDPSession(page);
-  const down = { type: text ? "keyDown" : "rawKeyDown", key, code, modifiers };
+  const down = { type: text ? "keyDown" : "rawKeyDown", key, code, modifiers, ...more };
   if (text) {
     down.text = text;
   }
@@ -194,7 +198,34 @@ const keyCases = [
       await session.send("Input.imeSetComposition", { text: "ni", selectionStart: 2, selectionEnd: 2 });
       await settle(page);
       assert.equal((await state(page)).waiting, true, "composing ended the wait");
+      const composing = await page.evaluate(() => document.getElementById("keys").value);
+      assert.equal(composing, "ni", "the input lost what the input method composes");
       await session.send("Input.insertText", { text: "你" });
+      await session.detach();
+    },
+    expect: "ends",
+  },
+  {
+    name: "the key that begins a composition (keyCode 229) does not end it",
+    act: async ({ page }) => sendKey(page, "n", "KeyN", "", 0, { windowsVirtualKeyCode: 229 }),
+    expect: "waits",
+  },
+  {
+    name: "a composition cancelled does not end it",
+    act: async ({ page }) => {
+      const session = await page.context().newCDPSession(page);
+      await session.send("Input.imeSetComposition", { text: "ni", selectionStart: 2, selectionEnd: 2 });
+      await session.send("Input.imeSetComposition", { text: "", selectionStart: 0, selectionEnd: 0 });
+      await session.detach();
+    },
+    expect: "waits",
+  },
+  {
+    name: "text without a key (dictation) ends it, after a key held down has gone up",
+    act: async ({ page }) => {
+      await sendKey(page, "Shift", "ShiftLeft", "", 8, { autoRepeat: true });
+      const session = await page.context().newCDPSession(page);
+      await session.send("Input.insertText", { text: "dictated" });
       await session.detach();
     },
     expect: "ends",
@@ -232,9 +263,11 @@ const keyCases = [
     expect: "ends",
   },
   {
-    name: "a mouse click on the console does not end it",
+    name: "a mouse click on the console does not end it, and gives the keys back to it",
     act: async ({ page }) => {
+      await page.evaluate(() => document.activeElement.blur());
       await page.locator("#console").click();
+      assert.equal((await state(page)).focus, "keys", "the console did not take the keys");
     },
     expect: "waits",
   },
@@ -317,6 +350,7 @@ const pageCases = [
       let now = await state(page);
       assert.equal(now.output, waitingText);
       assert.equal(now.status, "");
+      assert.equal(now.againShown, false);
       assert.equal(now.runs, "2");
       assert.equal(now.focus, "keys");
       await page.keyboard.press("Enter");
@@ -345,6 +379,20 @@ const pageCases = [
       await page.keyboard.up("b");
       await page.keyboard.press("c");
       await expectEnded(page, "c");
+    },
+  },
+  {
+    name: "a program whose script is missing says it could not run, and why",
+    from: "server",
+    missing: [`${program}.js`],
+    problem: /404/,
+    act: async ({ page }) => {
+      await ended(page);
+      const now = await state(page);
+      assert.equal(now.output, "");
+      assert.equal(now.status, `${program} could not run: Error: ${program}.js did not load`);
+      assert.equal(now.waiting, false);
+      assert.equal(now.againShown, true);
     },
   },
 ];
@@ -387,12 +435,21 @@ async function runPageCase(browser, row) {
   const opened = await open(browser, options.site, program, {
     from: row.from,
     delays: row.delays,
+    missing: row.missing,
     early: row.early,
     init: recordKeys,
   });
   try {
     await row.act(opened);
-    assert.deepEqual(opened.problems, []);
+    // What the row expects the console to report, once at least; nothing else.
+    const expected = opened.problems.filter((problem) => row.problem && row.problem.test(problem));
+    if (row.problem) {
+      assert.ok(expected.length > 0, `the console did not report ${row.problem}`);
+    }
+    assert.deepEqual(
+      opened.problems.filter((problem) => !expected.includes(problem)),
+      [],
+    );
   } finally {
     await opened.close();
   }

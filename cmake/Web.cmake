@@ -30,9 +30,35 @@ function(demo_add_web_page target)
     -sWASM_ASYNC_COMPILATION=0
     -sMALLOC=emmalloc)
   set(PROGRAM ${target})
+  demo_page_description(${target} DESCRIPTION)
   set(page "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${target}.html")
   configure_file("${demo_web_sources}/page.html.in" "${page}" @ONLY)
   install(FILES "${page}" DESTINATION . COMPONENT programs)
+endfunction()
+
+# What a program's page says of it to a search engine or a link's preview: what README's
+# table of programs says it does, and its report line, as the text of an HTML attribute.
+#   demo_page_description(program OUTPUT)
+function(demo_page_description program output)
+  set(readme "${PROJECT_SOURCE_DIR}/README.md")
+  file(STRINGS "${readme}" rows REGEX "^\\| `${program}` \\| ")
+  if(NOT rows)
+    message(FATAL_ERROR "README.md's table of programs has no row for ${program}: add one")
+  endif()
+  list(GET rows 0 row)
+  string(REGEX REPLACE "^\\| `${program}` \\| ([^|]*[^ |]) *\\|.*$" "\\1" does "${row}")
+  string(REPLACE "`" "" does "${does}")
+  get_target_property(report ${program} DEMO_REPORT)
+  set(text "${program} ${does} \"${report}\", and waits for a key, in a console in this page.")
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "\"" "&quot;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${output} "${text}" PARENT_SCOPE)
+  set_property(
+    DIRECTORY "${PROJECT_SOURCE_DIR}"
+    APPEND
+    PROPERTY CMAKE_CONFIGURE_DEPENDS "${readme}")
 endfunction()
 
 # The site's own files by name, for the programs declared (the documents lie beside them):
@@ -62,6 +88,7 @@ target_link_options(project_node_program INTERFACE -sENVIRONMENT=node -sEXIT_RUN
 function(demo_complete_web_pages)
   get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
   set(LINKS "")
+  set(SUMMARY "${PROJECT_DESCRIPTION}, each in a page that behaves as a console window does.")
   foreach(program IN LISTS programs)
     string(APPEND LINKS "<li><a href=\"${program}.html\">${program}</a></li>\n")
   endforeach()

@@ -39,7 +39,8 @@ windows mandoc mandoc
 windows col bsdextrautils
 # The web pages: the Emscripten of Debian, whose tools Node.js runs with the acorn of Debian, and
 # under which the record tests of the pages run too; Chromium, headless, for the pages
-# themselves, driven by playwright-core, which scripts/install-toolchains takes from npm.
+# themselves, driven by playwright-core and checked by axe-core, which scripts/install-toolchains
+# takes from npm.
 web em++ emscripten
 web /usr/share/nodejs/acorn/package.json node-acorn
 web node nodejs

@@ -51,6 +51,18 @@ function serve(folder, delays = {}, missing = []) {
   });
 }
 
+// What axe-core finds against WCAG 2.2 at level AA (target size among it) in the page as it is
+// now: a line a rule broken, naming the rule and the elements that break it. It reads the
+// styles the page has applied: fetching the stylesheets again is what the page's policy forbids.
+async function accessibilityViolations(page, axeHome) {
+  await page.evaluate(fs.readFileSync(path.join(path.resolve(axeHome), "axe.min.js"), "utf8"));
+  return page.evaluate(async () => {
+    const tags = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"];
+    const results = await window.axe.run(document, { runOnly: { type: "tag", values: tags }, preload: false });
+    return results.violations.map((rule) => `${rule.id}: ${rule.nodes.map((node) => node.target.join(" ")).join(", ")}`);
+  });
+}
+
 async function launch(playwrightHome, chromium) {
   const { chromium: browserType } = require(path.resolve(playwrightHome));
   return browserType.launch({ executablePath: chromium, headless: true, args: chromiumFlags });
@@ -98,4 +110,4 @@ async function open(browser, site, program, options = {}) {
   return { context, page, requests, problems, base, url, close };
 }
 
-module.exports = { launch, open, serve };
+module.exports = { accessibilityViolations, launch, open, serve };

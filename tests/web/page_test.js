@@ -3,14 +3,17 @@
 //   page  what it shows (the report line, the prompt, the status), run again, opened from the
 //         disk and from a server on 127.0.0.1, the requests it makes, what it keeps
 //   keys  the key rule of the pause, row by row, in the browser's terms
+// and, in page, what every learner needs of it: axe-core's checks at WCAG 2.2 AA, a dark scheme,
+// forced colours, a touch screen, and the index that links the pages.
 // Every case opens the page afresh; a case fails on any error or warning in the page's console.
 //   page_test.js GROUP --site DIR --program NAME --report LINE --chromium PATH --playwright DIR
+//                --axe DIR
 // Prints a line per case, and exits 1 when one failed.
 "use strict";
 
 const assert = require("node:assert/strict");
 const path = require("node:path");
-const { launch, open } = require("./browser.js");
+const { accessibilityViolations, launch, open } = require("./browser.js");
 
 const prompt = "Press any key to continue . . . ";
 
@@ -20,7 +23,7 @@ function parse(argv) {
   for (let i = 0; i < rest.length; i += 2) {
     options[rest[i].replace(/^--/, "")] = rest[i + 1];
   }
-  for (const name of ["site", "program", "report", "chromium", "playwright"]) {
+  for (const name of ["site", "program", "report", "chromium", "playwright", "axe"]) {
     if (!options[name]) {
       console.error(`page_test.js: no --${name}`);
       process.exit(2);
@@ -42,6 +45,10 @@ function recordKeys() {
   document.addEventListener("copy", () => {
     window.copies += 1;
   });
+}
+
+async function expectAccessible(page, when) {
+  assert.deepEqual(await accessibilityViolations(page, options.axe), [], `axe-core, ${when}`);
 }
 
 async function state(page) {
@@ -312,6 +319,9 @@ async function showsTheRun(opened, files) {
   assert.equal(before.againShown, false);
   assert.equal(before.focus, "keys", "the console does not have the focus");
   assert.equal(await page.locator("#output").getAttribute("role"), "log");
+  const description = await page.locator('meta[name="description"]').getAttribute("content");
+  assert.ok(description.startsWith(`${program} `) && description.includes(`"${report}"`), description);
+  assert.equal(await page.locator("#touch-hint").isVisible(), false, "a touch hint without a touch screen");
   await page.keyboard.press("k");
   await expectEnded(page, "k");
   const own = new Set(files.map((file) => opened.base + file));
@@ -382,6 +392,72 @@ const pageCases = [
     },
   },
   {
+    name: "at its prompt and once it ended, it passes axe-core's checks (WCAG 2.2 AA)",
+    act: async ({ page }) => {
+      await prompted(page);
+      await expectAccessible(page, "at the prompt");
+      await page.keyboard.press("Enter");
+      await ended(page);
+      await expectAccessible(page, "once it ended");
+    },
+  },
+  {
+    name: "in a dark scheme: a dark page around the console as it is, and axe-core's checks",
+    context: { colorScheme: "dark" },
+    act: async ({ page }) => {
+      await prompted(page);
+      const colours = await page.evaluate(() => ({
+        page: getComputedStyle(document.body).backgroundColor,
+        console: getComputedStyle(document.getElementById("console")).backgroundColor,
+      }));
+      const [red, green, blue] = colours.page.match(/\d+/g).map(Number);
+      assert.ok(red + green + blue < 3 * 64, `the page is not dark: ${colours.page}`);
+      assert.equal(colours.console, "rgb(12, 12, 12)", "the console changed its look");
+      await expectAccessible(page, "in a dark scheme");
+    },
+  },
+  {
+    name: "in forced colours: the console's text and its cursor in the system's colours",
+    context: { forcedColors: "active" },
+    act: async ({ page }) => {
+      await prompted(page);
+      const colours = await page.evaluate(() => {
+        const output = document.getElementById("output");
+        return {
+          text: getComputedStyle(output).color,
+          cursor: getComputedStyle(output, "::after").backgroundColor,
+          console: getComputedStyle(document.getElementById("console")).backgroundColor,
+        };
+      });
+      assert.equal(colours.cursor, colours.text, "the cursor is not in the text's colour");
+      assert.notEqual(colours.text, colours.console, "the text is in the console's colour");
+    },
+  },
+  {
+    name: "on a touch screen: the page says a tap goes on, the prompt as it is",
+    context: { hasTouch: true, isMobile: true },
+    act: async ({ page }) => {
+      await prompted(page);
+      assert.equal(await page.locator("#touch-hint").isVisible(), true, "no word of the tap");
+      assert.equal((await state(page)).output, waitingText);
+      const box = await page.locator("#console").boundingBox();
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      await ended(page);
+      assert.equal(await page.locator("#touch-hint").isVisible(), false, "the hint outlived the wait");
+    },
+  },
+  {
+    name: "the index: a description, a link to the page, and axe-core's checks in either scheme",
+    page: "index",
+    act: async ({ page }) => {
+      assert.ok(await page.locator('meta[name="description"]').getAttribute("content"));
+      assert.equal(await page.locator(`a[href="${program}.html"]`).textContent(), program);
+      await expectAccessible(page, "on the index");
+      await page.emulateMedia({ colorScheme: "dark" });
+      await expectAccessible(page, "on the index, in a dark scheme");
+    },
+  },
+  {
     name: "a program whose script is missing says it could not run, and why",
     from: "server",
     missing: [`${program}.js`],
@@ -432,7 +508,8 @@ async function runKeyCase(browser, row) {
 }
 
 async function runPageCase(browser, row) {
-  const opened = await open(browser, options.site, program, {
+  const opened = await open(browser, options.site, row.page || program, {
+    context: row.context,
     from: row.from,
     delays: row.delays,
     missing: row.missing,

@@ -261,6 +261,16 @@ TEST_P(AtTerminal, InTheBackgroundReturnsAtOnceWithoutTouchingTheTerminal)
     EXPECT_FALSE(trap.sprung());
 }
 
+// Keys typed at the terminal where they are given, else the signal sent to the program.
+void type_or_send(const TerminalSession& terminal, const char* keys, int signal_number)
+{
+    if (keys != nullptr) {
+        terminal.type(keys);
+    } else {
+        terminal.send(signal_number);
+    }
+}
+
 // A way to end the wait from outside: a key that makes the terminal signal the program, or a
 // signal sent to it.
 struct Interruption : rows::Row {
@@ -276,11 +286,7 @@ TEST_P(Interrupted, EndsByTheSignalWithTheTerminalRestored)
     TerminalSession terminal(program, Job::foreground, {trap.path_variable()});
     ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
 
-    if (interruption.keys != nullptr) {
-        terminal.type(interruption.keys);
-    } else {
-        terminal.send(interruption.signal_number);
-    }
+    type_or_send(terminal, interruption.keys, interruption.signal_number);
 
     const int status = terminal.next_status();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == interruption.signal_number)
@@ -324,11 +330,7 @@ TEST_P(CallerChose, SignalsItIgnoresOrBlocksLeaveItWaiting)
     const termios before = terminal.initial_settings();
     ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
 
-    if (row.keys != nullptr) {
-        terminal.type(row.keys);
-    } else {
-        terminal.send(row.signal_number);
-    }
+    type_or_send(terminal, row.keys, row.signal_number);
     ASSERT_TRUE(terminal.unchanged_for(300ms)) << "the signal ended the wait";
     switch (row.then) {
     case Then::a_key:

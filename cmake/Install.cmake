@@ -140,15 +140,14 @@ function(demo_install_documents)
   endif()
 endfunction()
 
-# What the layouts hold once everything is declared: what lintian is to set aside of the
-# programs. Run when the top directory's CMakeLists.txt has been read, whatever order it
-# declared things in.
+# What the layouts hold once the programs are declared: what lintian is to set aside of them.
+# demo_programs calls it; the documents come first.
 function(demo_complete_layouts)
   get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
   get_property(documents GLOBAL PROPERTY DEMO_DOCUMENTS_INSTALLED)
   if(NOT programs OR NOT documents)
-    message(FATAL_ERROR "The layouts need the programs (demo_add_program) and the documents "
-                        "(demo_install_documents) declared")
+    message(FATAL_ERROR "The layouts need the documents (demo_install_documents) declared "
+                        "before the programs (demo_programs)")
   endif()
   if(NOT PROJECT_IS_TOP_LEVEL)
     return()
@@ -162,7 +161,6 @@ function(demo_complete_layouts)
     endif()
   endif()
 endfunction()
-cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL demo_complete_layouts)
 
 # Writes text to a file where the file does not hold it already, so that what is made from the
 # file is made again only when the text changes.

@@ -28,16 +28,41 @@ function(demo_apply_options target)
   endif()
 endfunction()
 
+# The programs, from the top CMakeLists.txt: each NAME is a folder whose CMakeLists.txt declares
+# the program NAME with demo_add_program. The list is the global property DEMO_PROGRAMS, set
+# before any folder is read, so that whatever reads it sees every program; once they are all
+# declared, the layouts and the web pages that list them are completed.
+#   demo_programs(NAME...)
+function(demo_programs)
+  set_property(GLOBAL PROPERTY DEMO_PROGRAMS ${ARGN})
+  foreach(program IN LISTS ARGN)
+    add_subdirectory(${program})
+    if(NOT TARGET ${program})
+      message(FATAL_ERROR "${program}/CMakeLists.txt declares no program ${program} "
+                          "(demo_add_program)")
+    endif()
+  endforeach()
+  demo_complete_layouts()
+  if(EMSCRIPTEN)
+    demo_complete_web_pages()
+  endif()
+endfunction()
+
 # A program users run, from its folder's CMakeLists.txt:
 #   demo_add_program(NAME SOURCE... REPORT "the line it writes" TESTS TEST_SOURCE...)
 # Its manual page, NAME.1, lies beside its sources (Install.cmake installs it); the TESTS are
 # GoogleTest sources of its own record's tests, which the test suite builds into NAME_cwin_tests.
-# The programs are listed, in the order declared, in the global property DEMO_PROGRAMS; each
-# target carries DEMO_REPORT, DEMO_MANUAL and DEMO_TESTS, the tests' full paths.
+# The program must be in demo_programs' list. Its target carries DEMO_REPORT, DEMO_MANUAL and
+# DEMO_TESTS, the tests' full paths.
 function(demo_add_program target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "REPORT" "TESTS")
   if(NOT arg_REPORT OR NOT arg_UNPARSED_ARGUMENTS OR NOT arg_TESTS)
     message(FATAL_ERROR "demo_add_program(${target} SOURCE... REPORT \"line\" TESTS SOURCE...)")
+  endif()
+  get_property(listed GLOBAL PROPERTY DEMO_PROGRAMS)
+  if(NOT target IN_LIST listed)
+    message(FATAL_ERROR "${target} is not in the list of programs: add it to demo_programs() in "
+                        "CMakeLists.txt, in place of its add_subdirectory")
   endif()
   list(TRANSFORM arg_TESTS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
   set(manual "${CMAKE_CURRENT_SOURCE_DIR}/${target}.1")
@@ -50,7 +75,6 @@ function(demo_add_program target)
   demo_link_program(${target})
   set_target_properties(${target} PROPERTIES DEMO_REPORT "${arg_REPORT}" DEMO_MANUAL "${manual}"
                                              DEMO_TESTS "${arg_TESTS}")
-  set_property(GLOBAL APPEND PROPERTY DEMO_PROGRAMS ${target})
   if(EMSCRIPTEN)
     demo_add_web_page(${target})
     install(TARGETS ${target} DESTINATION . COMPONENT programs)

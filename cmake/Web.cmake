@@ -10,6 +10,8 @@
 # starts it, small as it is, without a fetch of its own. It asks for nothing but its console:
 # no file system, no arguments, no dynamic code; it starts when the page calls its main.
 
+include(ReadmeTable)
+
 set(demo_web_sources "${PROJECT_SOURCE_DIR}/host/web")
 set(demo_web_shared "${demo_web_sources}/console.js" "${demo_web_sources}/console.css")
 
@@ -41,13 +43,10 @@ endfunction()
 #   demo_page_description(program OUTPUT)
 function(demo_page_description program output)
   set(readme "${PROJECT_SOURCE_DIR}/README.md")
-  file(STRINGS "${readme}" rows REGEX "^\\| `${program}` \\| ")
-  if(NOT rows)
+  demo_readme_says("${readme}" ${program} does)
+  if(does STREQUAL "")
     message(FATAL_ERROR "README.md's table of programs has no row for ${program}: add one")
   endif()
-  list(GET rows 0 row)
-  string(REGEX REPLACE "^\\| `${program}` \\| ([^|]*[^ |]) *\\|.*$" "\\1" does "${row}")
-  string(REPLACE "`" "" does "${does}")
   get_target_property(report ${program} DEMO_REPORT)
   set(text "${program} ${does} \"${report}\", and waits for a key, in a console in this page.")
   string(REPLACE "&" "&amp;" text "${text}")
@@ -84,7 +83,8 @@ add_library(project_node_program INTERFACE)
 target_link_options(project_node_program INTERFACE -sENVIRONMENT=node -sEXIT_RUNTIME=1
                     -sWASM_ASYNC_COMPILATION=0)
 
-# The console's files, and index.html with a link to each page, once every program is declared.
+# The console's files, and index.html with a link to each page, once every program is declared:
+# demo_programs calls it.
 function(demo_complete_web_pages)
   get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
   set(LINKS "")
@@ -97,7 +97,6 @@ function(demo_complete_web_pages)
   file(COPY ${demo_web_shared} DESTINATION "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   install(FILES "${index}" ${demo_web_shared} DESTINATION . COMPONENT programs)
 endfunction()
-cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL demo_complete_web_pages)
 set_property(
   DIRECTORY "${PROJECT_SOURCE_DIR}"
   APPEND

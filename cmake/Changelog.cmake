@@ -3,6 +3,20 @@
 # newest first, followed by its items, each a line "- text" continued on lines that begin with
 # two spaces.
 
+# A release day, YYYY-MM-DD, as mdoc's .Dd writes it ("December 22, 2026"), into output.
+#   demo_mdoc_date(date output)
+function(demo_mdoc_date date output)
+  if(NOT date MATCHES "^([0-9]+)-([0-9]+)-([0-9]+)$")
+    message(FATAL_ERROR "not a release day: ${date}")
+  endif()
+  set(months January February March April May June July August September October November
+             December)
+  math(EXPR month "${CMAKE_MATCH_2} - 1")
+  math(EXPR day "${CMAKE_MATCH_3}")
+  list(GET months ${month} month)
+  set(${output} "${month} ${day}, ${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
 # Reads the releases of a CHANGELOG.md into <prefix>_RELEASES, a list of the versions, newest
 # first, and for each version <prefix>_DATE_<version>, and its items as <prefix>_ITEMS_<version>,
 # their count, and <prefix>_ITEM_<version>_<n> from 1 on, each with its lines joined by "\n".

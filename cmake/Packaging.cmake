@@ -16,9 +16,9 @@ set(CPACK_PACKAGE_CONTACT "${DEMO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # The long description, a line at a time as Debian shows it (at most 80 characters).
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-       "areademo and guarddemo each describe a window by a one-character identifier"
-       "and two dimensions, print one line that reports its area, then pause for a key"
-       "as the Windows console does. Small and complete programs, made to be read and"
+       "Each program describes a window by a one-character identifier and two"
+       "dimensions, prints one line that reports its area, then pauses for a key as"
+       "the Windows console does. Small and complete programs, made to be read and"
        "learned from.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_GENERATOR "")

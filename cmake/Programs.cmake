@@ -50,7 +50,8 @@ endfunction()
 
 # A program users run, from its folder's CMakeLists.txt:
 #   demo_add_program(NAME SOURCE... REPORT "the line it writes" TESTS TEST_SOURCE...)
-# Its manual page, NAME.1, lies beside its sources (Install.cmake installs it); the TESTS are
+# Its manual page, NAME.1, lies beside its sources, with @RELEASE_DAY@ for its date, which the
+# build fills in (man/NAME.1; Install.cmake installs that); the TESTS are
 # GoogleTest sources of its own record's tests, which the test suite builds into NAME_cwin_tests.
 # The program must be in demo_programs' list. Its target carries DEMO_REPORT, DEMO_MANUAL and
 # DEMO_TESTS, the tests' full paths.
@@ -65,10 +66,14 @@ function(demo_add_program target)
                         "CMakeLists.txt, in place of its add_subdirectory")
   endif()
   list(TRANSFORM arg_TESTS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
-  set(manual "${CMAKE_CURRENT_SOURCE_DIR}/${target}.1")
-  if(NOT EXISTS "${manual}")
-    message(FATAL_ERROR "${target} has no manual page: ${manual}")
+  set(page "${CMAKE_CURRENT_SOURCE_DIR}/${target}.1")
+  if(NOT EXISTS "${page}")
+    message(FATAL_ERROR "${target} has no manual page: ${page}")
   endif()
+  # The page is dated by the release, CHANGELOG.md's newest.
+  demo_mdoc_date("${DEMO_RELEASE_DATE}" RELEASE_DAY)
+  set(manual "${PROJECT_BINARY_DIR}/man/${target}.1")
+  configure_file("${page}" "${manual}" @ONLY)
   add_executable(${target} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE host)
   demo_apply_options(${target})

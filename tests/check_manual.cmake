@@ -7,6 +7,7 @@
 # project's own pages, which are not installed here, are the one finding that says nothing.
 
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/Changelog.cmake")
 
 set(failures "")
 execute_process(COMMAND "${MANDOC}" -Tlint "${PAGE}" OUTPUT_VARIABLE lint ERROR_VARIABLE lint)
@@ -20,16 +21,7 @@ if(NOT lint STREQUAL "" OR NOT warnings STREQUAL "" OR NOT status STREQUAL "0")
   string(APPEND failures "${lint}${warnings}")
 endif()
 
-# The release day as mdoc writes it: "December 22, 2026".
-set(months January February March April May June July August September October November
-           December)
-if(NOT RELEASE_DATE MATCHES "^([0-9]+)-([0-9]+)-([0-9]+)$")
-  message(FATAL_ERROR "not a release date: ${RELEASE_DATE}")
-endif()
-math(EXPR month "${CMAKE_MATCH_2} - 1")
-math(EXPR day "${CMAKE_MATCH_3}")
-list(GET months ${month} month)
-set(release_day "${month} ${day}, ${CMAKE_MATCH_1}")
+demo_mdoc_date("${RELEASE_DATE}" release_day)
 file(STRINGS "${PAGE}" dated REGEX "^\\.Dd ")
 if(NOT dated STREQUAL ".Dd ${release_day}")
   string(APPEND failures "dated \"${dated}\", but CHANGELOG.md's newest release is of "

@@ -26,13 +26,14 @@ function(demo_hardening_option name)
   endforeach()
 endfunction()
 
-# FORTIFY needs the optimiser; without it the C library warns and checks nothing. It is
+# FORTIFY needs the optimiser; without it the C library warns and checks nothing. So it goes
+# only where the build optimises, not into a Debug build nor one with no build type. It is
 # undefined first, in case the compiler defines a level of its own.
 demo_hardening_option(
   fortify
   SETS "^-[DU]_FORTIFY_SOURCE(=.*)?$"
   OFF "^(-U_FORTIFY_SOURCE|-D_FORTIFY_SOURCE=0)$"
-  COMPILE "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
+  COMPILE "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
 demo_hardening_option(assertions SETS "^-[DU]_GLIBCXX_ASSERTIONS(=.*)?$" OFF "^-U"
                       COMPILE -D_GLIBCXX_ASSERTIONS)
 # On Windows, the stack protector's runtime (libssp) comes in at link time, statically like the

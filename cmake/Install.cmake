@@ -1,22 +1,8 @@
-# What is installed where, in each layout. Every layout holds the programs in bin/, as the
-# install component "programs"; beside them it holds the documents and the manual pages, each
-# as the layout has them:
-#   tree     what `cmake --install` makes: the documents and the licence in share/doc/NAME, and
-#            the pages in share/man/man1
-#   archive  the .tar.gz: the documents and the licence at the top, the pages in man/
-#   zip      the .zip: likewise, with the pages rendered as text, and every text file ending
-#            its lines in CR LF, as Windows' do
-#   deb      the .deb: the documents in share/doc/NAME with the licence as copyright and the
-#            Debian changelog made from CHANGELOG.md, the pages compressed in share/man/man1,
-#            and, for static programs, lintian's overrides
-#   rpm      the .rpm: the documents in share/doc/NAME, the licence in share/licenses/NAME, the
-#            pages compressed in share/man/man1; its changelog, made from CHANGELOG.md, goes
-#            into the package's header
-# The web build has one layout, tree, which is its .zip's too: the site, a flat folder of the
-# pages and their scripts (Web.cmake), with the documents and the licence beside them.
-# Each package's layout is an install component of its own, which only CPack installs
-# (Packaging.cmake picks it for its generator). The files that a layout holds and the source
-# does not have as it stands are made by the build, in packaging/LAYOUT/ of the build tree.
+# What is installed where, in each layout: tree (what `cmake --install` makes), archive (the
+# .tar.gz), zip, deb and rpm, whose files docs/releases.md lists. The programs are the install
+# component "programs", in every layout; each package's layout is a component of its own, which
+# only CPack installs (Packaging.cmake picks it for its generator). The files that a layout
+# holds and the source does not have as it stands are made by the build, in packaging/LAYOUT/.
 
 include(Changelog)
 include(Checks)

@@ -1,14 +1,8 @@
-# The web build: each program a WebAssembly module inside a script of its own (NAME.js), which
-# its page (NAME.html) starts, and the console that the pages share (console.js, console.css),
-# from host/web/. index.html lists the pages. They all lie side by side in the build's bin/,
-# where the pages open as they are, and in the installed folder, which is the site to put on a
-# web server as it is. The page's console is the program's host: host/console_web.cpp hands it
-# the pause.
-#
-# The module travels inside its script, because a page opened from the disk (file://) may load
-# scripts beside it, but a browser fetches no other file for it; it is compiled as the page
-# starts it, small as it is, without a fetch of its own. It asks for nothing but its console:
-# no file system, no arguments, no dynamic code; it starts when the page calls its main.
+# The web build, as docs/web.md tells it: a program's page (NAME.html) and its script (NAME.js,
+# with the WebAssembly module inside, which a page opened from the disk can load), the console
+# the pages share (console.js, console.css), and index.html, side by side in bin/ and in the
+# installed site. The module asks for nothing but its console, and starts when the page calls
+# its main.
 
 include(ReadmeTable)
 
@@ -97,8 +91,8 @@ function(demo_complete_web_pages)
   file(COPY ${demo_web_shared} DESTINATION "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   install(FILES "${index}" ${demo_web_shared} DESTINATION . COMPONENT programs)
 endfunction()
+# file(COPY) does not track what it copies, as configure_file does.
 set_property(
   DIRECTORY "${PROJECT_SOURCE_DIR}"
   APPEND
-  PROPERTY CMAKE_CONFIGURE_DEPENDS ${demo_web_shared} "${demo_web_sources}/page.html.in"
-           "${demo_web_sources}/index.html.in")
+  PROPERTY CMAKE_CONFIGURE_DEPENDS ${demo_web_shared})

@@ -1,7 +1,6 @@
 // In a web page there is no command interpreter and no terminal: the page is the console, and
 // its script (web/console.js) does the Windows console's "pause". The program hands it the
-// prompt and sleeps until the page says the wait is over; Asyncify lets the browser go on
-// meanwhile, and instruments only main, where this is inlined.
+// prompt and sleeps until the page says the wait is over (how it sleeps: host/CMakeLists.txt).
 
 #include "host/console.h"
 #include "host/pause_prompt.h"

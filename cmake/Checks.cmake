@@ -20,20 +20,27 @@ function(demo_add_missing name missing)
 endfunction()
 
 # The languages that a check which reads a tool's words runs in as well, to show that it reads
-# them in any: those scripts/needs.sh has generated for the tests. Whether this machine has
-# each, scripts/needs.sh tells too; without a POSIX shell, none is there.
-set(demo_needs "${PROJECT_SOURCE_DIR}/scripts/needs.sh")
-file(STRINGS "${demo_needs}" DEMO_TEST_LOCALES REGEX "^tests locale:[^ ]+ ")
-list(TRANSFORM DEMO_TEST_LOCALES REPLACE "^tests locale:([^ ]+) .*$" "\\1")
-list(REMOVE_DUPLICATES DEMO_TEST_LOCALES)
+# them in any: those scripts/install-toolchains generates. Which of them this machine has is
+# what `locale -a` lists when the build is configured (it spells "et_EE.UTF-8" "et_EE.utf8"):
+# configure again after generating one.
+set(DEMO_TEST_LOCALES
+    "tr_TR.UTF-8;de_DE.UTF-8;et_EE.UTF-8"
+    CACHE STRING "The locales that the locale.* tests run checks in")
 set(demo_locales_present "")
-foreach(locale IN LISTS DEMO_TEST_LOCALES)
-  execute_process(COMMAND sh -c ". \"$0\" && present \"locale:$1\"" "${demo_needs}" "${locale}"
-                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
-  if(status STREQUAL "0")
-    list(APPEND demo_locales_present "${locale}")
-  endif()
-endforeach()
+find_program(DEMO_TOOL_locale locale)
+if(DEMO_TOOL_locale)
+  execute_process(COMMAND "${DEMO_TOOL_locale}" -a OUTPUT_VARIABLE available ERROR_QUIET)
+  string(TOLOWER "${available}" available)
+  string(REPLACE "-" "" available "${available}")
+  string(REPLACE "\n" ";" available "${available}")
+  foreach(locale IN LISTS DEMO_TEST_LOCALES)
+    string(TOLOWER "${locale}" spelled)
+    string(REPLACE "-" "" spelled "${spelled}")
+    if(spelled IN_LIST available)
+      list(APPEND demo_locales_present "${locale}")
+    endif()
+  endforeach()
+endif()
 
 #   demo_add_check(NAME name [NEEDS tool...] [LABELS label...] [IN_LOCALES] [PROPERTIES ...]
 #                  COMMAND ...)

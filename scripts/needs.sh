@@ -1,7 +1,7 @@
 # shellcheck shell=sh
 # What the suite needs beyond README's apt-get line, as data, for the scripts that source this
-# file (scripts/check, scripts/install-toolchains) and for cmake/Checks.cmake, which reads the
-# locales. Facts:
+# file (scripts/check, scripts/install-toolchains); the build takes the locales and npm_home as
+# the defaults of its cache variables DEMO_TEST_LOCALES and DEMO_NPM_HOME. Facts:
 #   suite_parts  a line a part of the suite: "NAME: what it is", which scripts/check says when
 #                it skips the part
 #   suite_needs  a line a need: "PART WHAT PACKAGE": the part needs the Debian PACKAGE, which is

@@ -1,20 +1,70 @@
 # Tests that need a tool of this machine's: always registered, so that none vanishes where the
-# tool is missing. There such a test reports Skipped, naming what it needs; scripts/check
-# --strict, as CI runs it, fails on any test that was skipped.
+# tool is missing. There such a test reports Skipped, naming what it needs; with
+# DEMO_REQUIRE_TOOLS, as scripts/check --strict and so CI configure every build, configure fails
+# instead, saying the same.
 
 include_guard(GLOBAL)
 
+option(DEMO_REQUIRE_TOOLS
+       "Fail configure where a check's tool or locale is missing, instead of skipping the check"
+       OFF)
+
 # Where the tools the suite needs come from, for every message that names a missing one.
 set(DEMO_INSTALL_HINT "scripts/install-toolchains installs it")
+
+# The Debian package of each tool that a check may need, or where else it comes from.
+set(demo_tool_packages
+    ar=binutils
+    nm=binutils
+    objdump=binutils
+    readelf=binutils
+    sh=dash
+    dpkg=dpkg
+    lintian=lintian
+    rpm=rpm
+    rpmbuild=rpm
+    rpmlint=rpmlint
+    mandoc=mandoc
+    groff=groff-base
+    col=bsdextrautils
+    wine=wine
+    node=nodejs
+    chromium=chromium
+    "playwright=npm's playwright-core"
+    "axe=npm's axe-core")
+
+# A tool by its name, and where it comes from, for a message: "mandoc (Debian's mandoc)".
+#   demo_tool_and_package(tool output)
+function(demo_tool_and_package tool output)
+  set(text "${tool}")
+  foreach(entry IN LISTS demo_tool_packages)
+    if(entry MATCHES "^${tool}=(npm's .*)$")
+      set(text "${tool} (${CMAKE_MATCH_1})")
+    elseif(entry MATCHES "^${tool}=(.*)$")
+      set(text "${tool} (Debian's ${CMAKE_MATCH_1})")
+    endif()
+  endforeach()
+  set(${output} "${text}" PARENT_SCOPE)
+endfunction()
 
 # Finds a tool for the checks by any of its names into DEMO_TOOL_<name>.
 function(demo_find_tool name)
   find_program(DEMO_TOOL_${name} NAMES ${name} ${ARGN})
 endfunction()
 
-# A test in place of one that cannot run on this machine, which lacks what is said.
+# A test in place of one that cannot run on this machine, which lacks what is said: Skipped,
+# saying so, or, with DEMO_REQUIRE_TOOLS, a failed configure that says the same. HOST says that
+# what is lacking is a host of another kind, which no install brings: that test stays Skipped.
+#   demo_add_missing(name missing [HOST])
 function(demo_add_missing name missing)
-  add_test(NAME ${name} COMMAND "${CMAKE_COMMAND}" "-DCHECK=${name}" "-DMISSING=${missing}" -P
+  set(reason "no ${missing} on this machine")
+  if(NOT "${ARGN}" STREQUAL "HOST")
+    string(APPEND reason ": ${DEMO_INSTALL_HINT}")
+    if(DEMO_REQUIRE_TOOLS)
+      message(FATAL_ERROR "${name}: ${reason} (DEMO_REQUIRE_TOOLS is ON)")
+    endif()
+  endif()
+  add_test(NAME ${name} COMMAND "${CMAKE_COMMAND}" "-DCHECK=${name}" "-DREASON=${reason}" -P
                                 "${DEMO_MISSING_SCRIPT}")
   set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: no ")
 endfunction()
@@ -53,7 +103,8 @@ function(demo_add_check)
   set(missing "")
   foreach(tool IN LISTS arg_NEEDS)
     if(NOT DEMO_TOOL_${tool})
-      list(APPEND missing "${tool}")
+      demo_tool_and_package(${tool} named)
+      list(APPEND missing "${named}")
     endif()
   endforeach()
   list(JOIN missing " and " missing)
@@ -87,7 +138,7 @@ macro(demo_add_check_as name lacking labels)
       set_tests_properties(${name} PROPERTIES ${arg_PROPERTIES})
     endif()
   else()
-    demo_add_missing(${name} "${lacking} (${DEMO_INSTALL_HINT})")
+    demo_add_missing(${name} "${lacking}")
   endif()
   if(NOT "${labels}" STREQUAL "")
     set_tests_properties(${name} PROPERTIES LABELS "${labels}")

@@ -161,13 +161,19 @@ PseudoTerminal open_pseudo_terminal();
 // Why this machine can give the tests no pseudo-terminal, or nothing where it can.
 std::string no_pseudo_terminal();
 
-// A test at a pseudo-terminal: skipped, saying why, where the machine has none.
+// A test at a pseudo-terminal: skipped, saying why, where the machine has none; failed instead
+// in a build that requires every tool (DEMO_REQUIRE_TOOLS).
 template <typename Base = testing::Test> class NeedsPseudoTerminal : public Base {
 protected:
     void SetUp() override
     {
         const std::string why = no_pseudo_terminal();
-        if (!why.empty()) {
+        if (why.empty()) {
+            return;
+        }
+        if constexpr (DEMO_REQUIRE_TOOLS) {
+            FAIL() << why;
+        } else {
             GTEST_SKIP() << why;
         }
     }

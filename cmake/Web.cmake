@@ -7,6 +7,8 @@
 include(ReadmeTable)
 
 set(demo_web_sources "${PROJECT_SOURCE_DIR}/host/web")
+# What the pages' descriptions say of each program comes from README's table.
+set(demo_readme "${PROJECT_SOURCE_DIR}/README.md")
 set(demo_web_shared "${demo_web_sources}/console.js" "${demo_web_sources}/console.css")
 
 # A program's page, and its link as a module for it: demo_add_program calls it.
@@ -36,8 +38,7 @@ endfunction()
 # table of programs says it does, and its report line, as the text of an HTML attribute.
 #   demo_page_description(program OUTPUT)
 function(demo_page_description program output)
-  set(readme "${PROJECT_SOURCE_DIR}/README.md")
-  demo_readme_says("${readme}" ${program} does)
+  demo_readme_says("${demo_readme}" ${program} does)
   if(does STREQUAL "")
     message(FATAL_ERROR "README.md's table of programs has no row for ${program}: add one")
   endif()
@@ -48,10 +49,6 @@ function(demo_page_description program output)
   string(REPLACE "<" "&lt;" text "${text}")
   string(REPLACE ">" "&gt;" text "${text}")
   set(${output} "${text}" PARENT_SCOPE)
-  set_property(
-    DIRECTORY "${PROJECT_SOURCE_DIR}"
-    APPEND
-    PROPERTY CMAKE_CONFIGURE_DEPENDS "${readme}")
 endfunction()
 
 # The site's own files by name, for the programs declared (the documents lie beside them):
@@ -91,8 +88,9 @@ function(demo_complete_web_pages)
   file(COPY ${demo_web_shared} DESTINATION "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   install(FILES "${index}" ${demo_web_shared} DESTINATION . COMPONENT programs)
 endfunction()
-# file(COPY) does not track what it copies, as configure_file does.
+# file(COPY) does not track what it copies, as configure_file does; nor does anything track
+# README.
 set_property(
   DIRECTORY "${PROJECT_SOURCE_DIR}"
   APPEND
-  PROPERTY CMAKE_CONFIGURE_DEPENDS ${demo_web_shared})
+  PROPERTY CMAKE_CONFIGURE_DEPENDS ${demo_web_shared} "${demo_readme}")

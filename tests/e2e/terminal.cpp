@@ -141,16 +141,14 @@ void report(int reports, const void* value, std::size_t size)
     fail_in_shell(pipes.errors, "execve");
 }
 
-// Holds the shell, and with it the session it may lead, until the test closes its commands.
-[[noreturn]] void wait_for_the_end(int commands)
+// The test's next word to the shell; '\0' once the test has closed its end of the pipe.
+char next_command(int commands)
 {
-    for (;;) {
-        char command = 0;
-        const ssize_t count = read(commands, &command, 1);
-        if (count == 0 || (count < 0 && errno != EINTR)) {
-            _exit(0);
-        }
+    char command = 0;
+    ssize_t count = 0;
+    while ((count = read(commands, &command, 1)) < 0 && errno == EINTR) {
     }
+    return count == 1 ? command : '\0';
 }
 
 // A minimal job-control shell: it starts the job, reports its pid and each change of its state,
@@ -208,14 +206,14 @@ void report(int reports, const void* value, std::size_t size)
             // that was written there as soon as it has the report.
             close(pipes.errors);
             report(pipes.reports, &status, sizeof status);
-            wait_for_the_end(pipes.commands);
+            // The shell, and the session it may lead, stay until the test is done.
+            while (next_command(pipes.commands) != '\0') {
+            }
+            _exit(0);
         }
         report(pipes.reports, &status, sizeof status);
-        char command = 0;
-        ssize_t count = 0;
-        while ((count = read(pipes.commands, &command, 1)) < 0 && errno == EINTR) {
-        }
-        if (count != 1) {
+        const char command = next_command(pipes.commands);
+        if (command == '\0') {
             _exit(0);
         }
         if (command == foreground_command && tcsetpgrp(pipes.terminal, child) != 0) {

@@ -23,6 +23,10 @@ using namespace std::chrono_literals;
 
 const std::string prompt{pause_prompt};
 
+// How long a program that has nothing to do goes on doing nothing before a test believes it: a
+// program that reacted would have done so long before.
+constexpr auto still_waiting = 300ms;
+
 // Whether the terminal is in the pause's own mode: each key read as it comes, and not echoed.
 bool in_raw_mode(const termios& settings)
 {
@@ -149,7 +153,7 @@ TEST_P(AtTerminal, KeysTypedBeforeThePromptDoNotEndTheWait)
     const termios before = terminal.initial_settings();
     ASSERT_TRUE(terminal.screen_until(prompt).ends_with(on_screen(program) + prompt));
 
-    EXPECT_TRUE(terminal.unchanged_for(300ms)) << "the keys typed ahead ended the wait";
+    EXPECT_TRUE(terminal.unchanged_for(still_waiting)) << "the keys typed ahead ended the wait";
     terminal.type("k");
 
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
@@ -175,7 +179,7 @@ TEST_P(NoJobControl, CtrlZThatCannotStopItLeavesItWaitingWithOnePrompt)
     // Had the refused stop left the terminal in its line mode, "k" would be echoed and held
     // back for a whole line, and the wait would not end on it.
     terminal.type("\x1a");
-    ASSERT_TRUE(terminal.unchanged_for(300ms)) << "the refused stop ended the wait";
+    ASSERT_TRUE(terminal.unchanged_for(still_waiting)) << "the refused stop ended the wait";
     EXPECT_TRUE(in_raw_mode(terminal.settings())) << "the terminal is not in the pause's mode";
     terminal.type("k");
 
@@ -261,6 +265,19 @@ TEST_P(AtTerminal, InTheBackgroundReturnsAtOnceWithoutTouchingTheTerminal)
     EXPECT_FALSE(trap.sprung());
 }
 
+// The program ended by the signal: with the terminal's settings put back, nothing written after
+// the prompt, and nothing on standard error.
+void expect_ended_by(TerminalSession& terminal, const Program& program, int signal_number)
+{
+    const int status = terminal.next_status();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number)
+        << describe_status(status);
+    EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt)
+        << "written after the signal ended the wait";
+    EXPECT_TRUE(same_settings(terminal.initial_settings(), terminal.settings()));
+    EXPECT_EQ(without_emulator_notice(terminal.error_output()), "");
+}
+
 // Keys typed at the terminal where they are given, else the signal sent to the program.
 void type_or_send(const TerminalSession& terminal, const char* keys, int signal_number)
 {
@@ -288,13 +305,7 @@ TEST_P(Interrupted, EndsByTheSignalWithTheTerminalRestored)
 
     type_or_send(terminal, interruption.keys, interruption.signal_number);
 
-    const int status = terminal.next_status();
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == interruption.signal_number)
-        << describe_status(status);
-    EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt)
-        << "written after the signal ended the wait";
-    EXPECT_TRUE(same_settings(terminal.initial_settings(), terminal.settings()));
-    EXPECT_EQ(without_emulator_notice(terminal.error_output()), "");
+    expect_ended_by(terminal, program, interruption.signal_number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,7 +342,7 @@ TEST_P(CallerChose, SignalsItIgnoresOrBlocksLeaveItWaiting)
     ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
 
     type_or_send(terminal, row.keys, row.signal_number);
-    ASSERT_TRUE(terminal.unchanged_for(300ms)) << "the signal ended the wait";
+    ASSERT_TRUE(terminal.unchanged_for(still_waiting)) << "the signal ended the wait";
     switch (row.then) {
     case Then::a_key:
         terminal.type("k");
@@ -339,15 +350,10 @@ TEST_P(CallerChose, SignalsItIgnoresOrBlocksLeaveItWaiting)
         EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n");
         EXPECT_TRUE(left_as_found(terminal, before)) << "the key was not the one that ended it";
         break;
-    case Then::sigterm: {
+    case Then::sigterm:
         terminal.send(SIGTERM);
-        const int status = terminal.next_status();
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << describe_status(status);
-        EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt);
-        EXPECT_TRUE(same_settings(before, terminal.settings()));
-        EXPECT_EQ(without_emulator_notice(terminal.error_output()), "");
+        expect_ended_by(terminal, program, SIGTERM);
         break;
-    }
     case Then::hang_up:
         terminal.hang_up();
         EXPECT_TRUE(exited_with_zero(terminal.next_status())) << "it did not end at once";

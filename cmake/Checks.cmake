@@ -24,6 +24,8 @@ set(demo_tool_packages
     rpm=rpm
     rpmbuild=rpm
     rpmlint=rpmlint
+    msgfmt=gettext
+    xgettext=gettext
     mandoc=mandoc
     groff=groff-base
     col=bsdextrautils

@@ -1,11 +1,15 @@
 // A POSIX shell has no "pause" command, and handing it one would report an error on standard
 // error and run whatever program of that name comes first in PATH. So the Windows console's
-// command is done here instead: it starts no process and reads no environment variable.
+// command is done here instead: it starts no process, and of the environment it reads only what
+// chooses the prompt's language, as the Windows console's prompt follows the user's.
 
 #include "host/console.h"
 #include "host/key.h"
 #include "host/pause_prompt.h"
 #include "host/signal_guard.h"
+#if DEMO_TRANSLATED_PROMPT
+#include "host/translation.h"
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -18,6 +22,9 @@
 #include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
+#if DEMO_TRANSLATED_PROMPT
+#include <climits>
+#endif
 
 namespace host {
 namespace {
@@ -53,6 +60,38 @@ void set_mode(const termios& mode)
         tcsetattr(keyboard, TCSANOW, &mode);
     }
 }
+
+#if DEMO_TRANSLATED_PROMPT
+// The catalogues lie where every layout puts them from the program's own folder, so that an
+// unpacked archive finds its own. A system that cannot tell that folder (no /proc) leaves the
+// prompt English.
+std::string catalogue_folder()
+{
+    std::string path(PATH_MAX, '\0');
+    for (const char* self : {"/proc/self/exe", "/proc/curproc/exe"}) {
+        const ssize_t length = readlink(self, path.data(), path.size());
+        if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
+            path.resize(static_cast<std::size_t>(length));
+            return path.substr(0, path.rfind('/') + 1) + DEMO_LOCALE_FROM_PROGRAMS;
+        }
+    }
+    return {};
+}
+
+// Looked up only now that it is shown, so that a program that never waits never reads a
+// catalogue.
+std::string translated_prompt()
+{
+    const std::string folder = catalogue_folder();
+    return folder.empty() ? pause_prompt : translated(pause_prompt, folder, DEMO_TEXT_DOMAIN);
+}
+#else
+// This C library has no catalogues to read (macOS's has no gettext): the prompt is English.
+std::string translated_prompt()
+{
+    return pause_prompt;
+}
+#endif
 
 enum class Wake : std::uint8_t { input, quiet, signal, failed };
 
@@ -109,16 +148,17 @@ termios raw_mode(const termios& saved)
 
 // Starts a wait: what was typed before the prompt shows is thrown away, unechoed, as the
 // Windows console does with keys pressed while the previous command still ran.
-void start_waiting(const termios& raw)
+void start_waiting(const termios& raw, const std::string& prompt)
 {
     tcsetattr(keyboard, TCSAFLUSH, &raw);
-    std::cout << pause_prompt << std::flush;
+    std::cout << prompt << std::flush;
 }
 
 // Waits in raw mode for one key press, and reads exactly its bytes: it ends as soon as they
 // are all there. The terminal is back in its saved state when this returns, and before the process
 // stops or ends by a signal.
-void wait_for_key(const termios& saved, const termios& raw, const SignalGuard& guard)
+void wait_for_key(const termios& saved, const termios& raw, const std::string& prompt,
+                  const SignalGuard& guard)
 {
     const timespec quiet{.tv_sec = 0, .tv_nsec = key_quiet_nanoseconds};
     std::string key;
@@ -147,7 +187,7 @@ void wait_for_key(const termios& saved, const termios& raw, const SignalGuard& g
                 return;
             }
             key.clear();
-            start_waiting(raw);
+            start_waiting(raw, prompt);
             continue;
         }
         if (wake == Wake::failed || wake == Wake::quiet) {
@@ -180,12 +220,13 @@ void pause()
     if (tcgetattr(keyboard, &saved) != 0) {
         return;
     }
+    const std::string shown = translated_prompt();
     const SignalGuard guard;
     // Raw before the prompt, so that a key pressed as soon as it shows is neither echoed
     // nor held back for a line.
     const termios raw = raw_mode(saved);
-    start_waiting(raw);
-    wait_for_key(saved, raw, guard);
+    start_waiting(raw, shown);
+    wait_for_key(saved, raw, shown, guard);
     // The prompt's line is ended only where it stands: from the background, the newline
     // would come after the shell's own prompt, or stop the job under tostop.
     if (in_foreground()) {

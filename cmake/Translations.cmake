@@ -1,0 +1,79 @@
+# The catalogues: the pause prompt, and the web pages' own words, in the languages of
+# po/LINGUAS, each translated in po/LANGUAGE.po from the template, which xgettext makes from the
+# sources that mark their texts (DEMO_TRANSLATED_SOURCES). The programs of a POSIX host read
+# them as msgfmt makes them (.mo), from share/locale beside their own folder, in the build tree
+# and in every layout; the web pages read them as translations.js. Windows needs none: cmd's
+# own pause speaks the user's language.
+
+include(Po)
+
+set(DEMO_TEXT_DOMAIN "${PROJECT_NAME}")
+set(DEMO_PO_DIR "${PROJECT_SOURCE_DIR}/po")
+set(DEMO_POT "${DEMO_PO_DIR}/${DEMO_TEXT_DOMAIN}.pot")
+set(DEMO_TRANSLATED_SOURCES host/pause_prompt.h host/web/console.js)
+# How xgettext makes the template: files without line numbers, so that it changes only when a
+# text does.
+set(DEMO_XGETTEXT_OPTIONS
+    --from-code=UTF-8 --keyword=translatable --keyword=translated
+    --add-comments=TRANSLATORS: --add-location=file "--package-name=${PROJECT_NAME}")
+
+file(STRINGS "${DEMO_PO_DIR}/LINGUAS" DEMO_LANGUAGES REGEX "^[^#]")
+list(TRANSFORM DEMO_LANGUAGES STRIP)
+list(REMOVE_ITEM DEMO_LANGUAGES "")
+set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                                                              "${DEMO_PO_DIR}/LINGUAS")
+
+# Whether the programs read the catalogues: on the POSIX hosts, but for Apple's, whose C library
+# has no gettext, nor the C11 conversion of characters that the prompt is written with.
+set(DEMO_TRANSLATED_PROMPT OFF)
+if(NOT WIN32 AND NOT EMSCRIPTEN AND NOT APPLE)
+  set(DEMO_TRANSLATED_PROMPT ON)
+endif()
+
+# Where the programs find the catalogues from their own folder, as every layout puts them.
+file(RELATIVE_PATH DEMO_LOCALE_FROM_PROGRAMS "/${CMAKE_INSTALL_BINDIR}"
+     "/${CMAKE_INSTALL_LOCALEDIR}")
+
+# The catalogues of the programs, where DEMO_TRANSLATED_PROMPT: made by msgfmt into the build
+# tree (DEMO_LOCALE_BUILD_DIR, where the built programs find them) by the target catalogues,
+# and installed in each layout.
+function(demo_add_catalogues)
+  if(NOT DEMO_TRANSLATED_PROMPT)
+    return()
+  endif()
+  find_program(DEMO_MSGFMT msgfmt)
+  if(NOT DEMO_MSGFMT)
+    message(FATAL_ERROR "The prompt's catalogues are made by msgfmt, which this build did not "
+                        "find: install Debian's gettext")
+  endif()
+  set(made "")
+  foreach(language IN LISTS DEMO_LANGUAGES)
+    set(folder "${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES")
+    set(catalogue "${DEMO_LOCALE_BUILD_DIR}/${language}/LC_MESSAGES/${DEMO_TEXT_DOMAIN}.mo")
+    add_custom_command(
+      OUTPUT "${catalogue}"
+      COMMAND "${DEMO_MSGFMT}" --check -o "${catalogue}" "${DEMO_PO_DIR}/${language}.po"
+      DEPENDS "${DEMO_PO_DIR}/${language}.po"
+      VERBATIM)
+    list(APPEND made "${catalogue}")
+    install(FILES "${catalogue}" DESTINATION "${folder}" COMPONENT tree)
+    foreach(layout IN ITEMS archive deb rpm)
+      install(FILES "${catalogue}" DESTINATION "${folder}" COMPONENT ${layout} EXCLUDE_FROM_ALL)
+    endforeach()
+  endforeach()
+  add_custom_target(catalogues ALL DEPENDS ${made})
+endfunction()
+set(DEMO_LOCALE_BUILD_DIR "${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LOCALEDIR}")
+
+# The template made again from the sources: `cmake --build --preset gcc --target pot`, after a
+# marked text changed.
+list(TRANSFORM DEMO_TRANSLATED_SOURCES PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE sources)
+find_program(DEMO_XGETTEXT xgettext)
+if(DEMO_XGETTEXT)
+  add_custom_target(
+    pot
+    COMMAND "${DEMO_XGETTEXT}" ${DEMO_XGETTEXT_OPTIONS} -o "${DEMO_POT}" ${DEMO_TRANSLATED_SOURCES}
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+    COMMENT "Making ${DEMO_POT} from the sources"
+    VERBATIM)
+endif()

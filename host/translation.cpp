@@ -1,0 +1,272 @@
+#include "host/translation.h"
+
+#include <array>
+#include <climits>
+#include <clocale>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cuchar>
+#include <fstream>
+
+namespace host {
+namespace {
+
+constexpr std::string_view name_characters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
+
+bool is_safe_name(std::string_view name)
+{
+    return name.find_first_not_of(name_characters) == std::string_view::npos;
+}
+
+// The catalogues one locale or language name gives, most specific first, as gettext orders
+// them: the modifier counts for more than the territory.
+void add_variants(std::string_view name, std::vector<std::string>& names)
+{
+    const std::size_t at = name.find('@');
+    std::string_view modifier = at == std::string_view::npos ? "" : name.substr(at);
+    if (modifier == "@") {
+        modifier = "";
+    }
+    std::string_view base = name.substr(0, at);
+    base = base.substr(0, base.find('.'));
+    const std::string_view language = base.substr(0, base.find('_'));
+    if (language.empty() || !is_safe_name(base) ||
+        !is_safe_name(modifier.empty() ? modifier : modifier.substr(1))) {
+        return;
+    }
+    const bool has_territory = language.size() != base.size();
+    if (!modifier.empty()) {
+        if (has_territory) {
+            names.emplace_back(std::string(base).append(modifier));
+        }
+        names.emplace_back(std::string(language).append(modifier));
+    }
+    if (has_territory) {
+        names.emplace_back(base);
+    }
+    names.emplace_back(language);
+}
+
+// A .mo file's words are in the byte order of the machine that made it, which its magic number
+// tells.
+constexpr std::uint32_t mo_magic = 0x950412de;
+
+class MoFile {
+public:
+    explicit MoFile(std::string_view file) : bytes(file)
+    {
+        const auto magic = word(0, false);
+        if (magic && *magic == mo_magic) {
+            valid = true;
+        } else if (magic && word(0, true) == mo_magic) {
+            valid = swapped = true;
+        }
+        // Revisions 0 and 1 share the tables read here.
+        const auto revision = word(4);
+        valid = valid && revision && (*revision >> 16U) <= 1;
+    }
+
+    [[nodiscard]] std::optional<std::uint32_t> count() const { return word(8); }
+
+    // The ith string of the table that begins at the word at `table`: the originals' (12), or
+    // the translations' (16).
+    [[nodiscard]] std::optional<std::string_view> string(std::uint32_t table, std::uint32_t i) const
+    {
+        const auto start = word(table);
+        if (!start) {
+            return {};
+        }
+        const std::uint64_t entry = *start + std::uint64_t{8} * i;
+        const auto length = word(entry);
+        const auto offset = word(entry + 4);
+        if (!length || !offset || std::uint64_t{*offset} + *length > bytes.size()) {
+            return {};
+        }
+        return bytes.substr(*offset, *length);
+    }
+
+private:
+    [[nodiscard]] std::optional<std::uint32_t> word(std::uint64_t at) const
+    {
+        return word(at, swapped);
+    }
+
+    [[nodiscard]] std::optional<std::uint32_t> word(std::uint64_t at, bool big_endian) const
+    {
+        if ((at != 0 && !valid) || at + 4 > bytes.size()) {
+            return {};
+        }
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto byte = static_cast<std::uint8_t>(bytes[at + (big_endian ? i : 3 - i)]);
+            value = (value << 8U) | byte;
+        }
+        return value;
+    }
+
+    std::string_view bytes;
+    bool valid = false;
+    bool swapped = false;
+};
+
+constexpr std::uint32_t originals = 12;
+constexpr std::uint32_t translations = 16;
+
+// The code point that a well-formed UTF-8 character at the start of `text` encodes, and its
+// length; nothing for an ill-formed one (a stray byte, a cut, an overlong form, a surrogate).
+std::optional<std::pair<char32_t, std::size_t>> decode(std::string_view text)
+{
+    const auto lead = static_cast<std::uint8_t>(text.front());
+    if (lead < 0x80) {
+        return std::pair{char32_t{lead}, std::size_t{1}};
+    }
+    std::size_t length = 0;
+    char32_t least = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        least = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        least = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        least = 0x10000;
+    } else {
+        return {};
+    }
+    if (text.size() < length) {
+        return {};
+    }
+    char32_t point = lead & (0x7fU >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<std::uint8_t>(text[i]);
+        if ((byte & 0xc0U) != 0x80) {
+            return {};
+        }
+        point = (point << 6U) | (byte & 0x3fU);
+    }
+    if (point < least || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) {
+        return {};
+    }
+    return std::pair{point, length};
+}
+
+// A catalogue is a few hundred bytes; a file far larger is not one of the project's.
+constexpr std::streamsize largest_catalogue = 1 << 20;
+
+std::optional<std::string> read_catalogue(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes;
+    std::array<char, 4096> block{};
+    while (file.read(block.data(), block.size()) || file.gcount() > 0) {
+        bytes.append(block.data(), static_cast<std::size_t>(file.gcount()));
+        if (static_cast<std::streamsize>(bytes.size()) > largest_catalogue) {
+            return {};
+        }
+    }
+    if (bytes.empty()) {
+        return {};
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::vector<std::string> catalogue_names(std::string_view messages_locale,
+                                         std::string_view language)
+{
+    std::vector<std::string> names;
+    if (messages_locale.empty() || messages_locale == "C" || messages_locale == "POSIX") {
+        return names;
+    }
+    if (language.empty()) {
+        add_variants(messages_locale, names);
+        return names;
+    }
+    while (!language.empty()) {
+        const std::size_t colon = language.find(':');
+        add_variants(language.substr(0, colon), names);
+        language = colon == std::string_view::npos ? "" : language.substr(colon + 1);
+    }
+    return names;
+}
+
+std::optional<std::string_view> find_translation(std::string_view catalogue,
+                                                 std::string_view original)
+{
+    const MoFile file(catalogue);
+    const auto count = file.count();
+    if (!count) {
+        return {};
+    }
+    for (std::uint32_t i = 0; i < *count; ++i) {
+        const auto key = file.string(originals, i);
+        if (!key) {
+            return {};
+        }
+        if (*key != original) {
+            continue;
+        }
+        // A message with plural forms has them one after another, each ended by NUL.
+        auto text = file.string(translations, i);
+        if (!text) {
+            return {};
+        }
+        text = text->substr(0, text->find('\0'));
+        if (text->empty()) {
+            return {};
+        }
+        return text;
+    }
+    return {};
+}
+
+std::optional<std::string> in_locale_charset(std::string_view utf8)
+{
+    std::string converted;
+    std::mbstate_t state{};
+    std::array<char, MB_LEN_MAX> bytes{};
+    while (!utf8.empty()) {
+        const auto character = decode(utf8);
+        if (!character) {
+            return {};
+        }
+        const std::size_t length = std::c32rtomb(bytes.data(), character->first, &state);
+        if (length == static_cast<std::size_t>(-1)) {
+            return {};
+        }
+        converted.append(bytes.data(), length);
+        utf8.remove_prefix(character->second);
+    }
+    return converted;
+}
+
+std::string translated(std::string_view original, const std::string& folder,
+                       std::string_view domain)
+{
+    // A locale the machine has not got leaves the C locale, and the original.
+    const char* messages = std::setlocale(LC_MESSAGES, "");
+    if (messages == nullptr) {
+        return std::string(original);
+    }
+    // Where LC_CTYPE's locale is missing, the C locale's ASCII can still show an ASCII text.
+    static_cast<void>(std::setlocale(LC_CTYPE, ""));
+    const char* language = std::getenv("LANGUAGE");
+    for (const std::string& name : catalogue_names(messages, language != nullptr ? language : "")) {
+        std::string path = folder;
+        path.append("/").append(name).append("/LC_MESSAGES/").append(domain).append(".mo");
+        const auto catalogue = read_catalogue(path);
+        if (!catalogue) {
+            continue;
+        }
+        if (const auto text = find_translation(*catalogue, original)) {
+            return in_locale_charset(*text).value_or(std::string(original));
+        }
+    }
+    return std::string(original);
+}
+
+} // namespace host

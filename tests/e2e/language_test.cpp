@@ -1,0 +1,296 @@
+// The prompt in the user's language at a terminal: each catalogue's text, chosen as gettext
+// chooses, in the terminal's character set, and the keys taken as they are in English.
+
+#include "fixtures.h"
+#include "process.h"
+#include "support/rows.h"
+#include "terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <clocale>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace e2e {
+namespace {
+
+// Each catalogue's prompt, as its po/LANGUAGE.po gives it: {language, prompt}.
+struct Catalogued {
+    const char* language;
+    const char* prompt;
+};
+#include "e2e_translations.inc"
+
+std::string prompt_in(std::string_view language)
+{
+    for (const Catalogued& entry : catalogued) {
+        if (entry.language == language) {
+            return entry.prompt;
+        }
+    }
+    ADD_FAILURE() << "no catalogue for " << language;
+    return {};
+}
+
+// UTF-8 text of Latin-1's characters in Latin-1's bytes, as a Latin-1 terminal shows it.
+std::string in_latin1(std::string_view utf8)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            bytes += static_cast<char>(lead);
+        } else {
+            const auto next = static_cast<unsigned char>(utf8.at(++i));
+            bytes += static_cast<char>(((lead & 0x03U) << 6U) | (next & 0x3fU));
+        }
+    }
+    return bytes;
+}
+
+// The terminal turns each newline the program writes into CR LF.
+std::string on_screen(const Program& program)
+{
+    return program.report + "\r\n";
+}
+
+// Runs the program at the terminal with the environment given, checks that it shows the report
+// and then the prompt given, and that an arrow key ends the wait and leaves what follows it
+// for the shell.
+void expect_prompt(const Program& program, const std::vector<std::string>& env,
+                   const std::string& prompt)
+{
+    TerminalSession terminal(program, Job::foreground, env);
+    const termios before = terminal.initial_settings();
+    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+    terminal.type("\x1b[Aq");
+    EXPECT_TRUE(exited_with_zero(terminal.next_status()));
+    EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n");
+    EXPECT_TRUE(left_as_found(terminal, before, "q"));
+}
+
+struct Language : rows::Row {};
+
+class EachCatalogue
+    : public NeedsPseudoTerminal<testing::TestWithParam<std::tuple<Program, Language>>> {};
+
+TEST_P(EachCatalogue, PromptsInItsLanguageAndTakesAKeyAsInEnglish)
+{
+    const auto& [program, language] = GetParam();
+    expect_prompt(program, {"LANGUAGE=" + std::string(language.name), "LC_ALL=C.UTF-8"},
+                  prompt_in(language.name));
+}
+
+std::vector<Language> languages()
+{
+    std::vector<Language> rows;
+    rows.reserve(catalogued.size());
+    for (const Catalogued& entry : catalogued) {
+        rows.push_back(Language{{entry.language}});
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EachCatalogue,
+                         testing::Combine(testing::ValuesIn(programs()),
+                                          testing::ValuesIn(languages())),
+                         rows::Name{});
+
+bool has_locale(const char* name)
+{
+    locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
+    if (locale == nullptr) {
+        return false;
+    }
+    freelocale(locale);
+    return true;
+}
+
+// A Latin-1 German locale, made by localedef from Debian's locales into a folder of its own,
+// once for all the tests, for LOCPATH: a machine seldom has one generated.
+class Latin1Locale {
+public:
+    static constexpr const char* name = "de_DE.ISO-8859-1";
+
+    Latin1Locale()
+    {
+        const std::string output = dir.file(name);
+        std::vector<std::string> words{"localedef", "-i", "de_DE", "-f", "ISO-8859-1", output};
+        const CStringArray argv(words);
+        posix_spawn_file_actions_t actions{};
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawnp(&pid, "localedef", &actions, nullptr, argv.get(), environ) == 0) {
+            waitpid(pid, &status, 0);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        // localedef warns of what the C standard says of the source, and exits 1: what it
+        // made is what counts.
+        made = access((output + "/LC_CTYPE").c_str(), R_OK) == 0;
+    }
+
+    [[nodiscard]] bool ready() const { return made; }
+    [[nodiscard]] std::string variable() const { return "LOCPATH=" + dir.path(); }
+
+private:
+    TempDir dir;
+    bool made = false;
+};
+
+const Latin1Locale& latin1_locale()
+{
+    static const Latin1Locale locale;
+    return locale;
+}
+
+// What a row needs of the machine, besides a terminal.
+enum class Needs : std::uint8_t {
+    nothing,
+    // the generated locales that the row's variables name
+    locales,
+    // a C library that lacks a locale nobody generated (glibc; musl has every name)
+    missing_locale,
+    // a Latin-1 locale, which localedef makes
+    latin1,
+};
+
+struct Setting : rows::Row {
+    std::vector<std::string> env;
+    const char* language; // whose catalogue's prompt shows; nullptr for English
+    Needs needs = Needs::nothing;
+};
+
+// What the machine lacks of what the row needs, and whether an install would bring it: nothing
+// where it has it all.
+struct Lacking {
+    std::string why;
+    bool installable = false;
+};
+
+Lacking what_is_lacking(const Setting& setting)
+{
+    // musl takes any name for a locale, every one of them UTF-8.
+    const bool every_locale = has_locale("xx_YY.UTF-8");
+    switch (setting.needs) {
+    case Needs::nothing:
+        break;
+    case Needs::locales:
+        for (const std::string& variable : setting.env) {
+            if (variable.starts_with("LANGUAGE=")) {
+                continue;
+            }
+            const std::string locale = variable.substr(variable.find('=') + 1);
+            if (!has_locale(locale.c_str())) {
+                return {"no locale " + locale +
+                            " on this machine: scripts/install-toolchains generates it",
+                        true};
+            }
+        }
+        break;
+    case Needs::missing_locale:
+        if (every_locale) {
+            return {"this C library has every locale (musl): none is missing"};
+        }
+        break;
+    case Needs::latin1:
+        if (every_locale) {
+            return {"this C library's locales are all UTF-8 (musl)"};
+        }
+        if (!latin1_locale().ready()) {
+            return {std::string("localedef could not make ") + Latin1Locale::name +
+                        " (it needs Debian's locales): scripts/install-toolchains installs it",
+                    true};
+        }
+        break;
+    }
+    return {};
+}
+
+class Environment
+    : public NeedsPseudoTerminal<testing::TestWithParam<std::tuple<Program, Setting>>> {};
+
+TEST_P(Environment, ChoosesThePromptAsGettextDoes)
+{
+    const auto& [program, setting] = GetParam();
+    const Lacking lacking = what_is_lacking(setting);
+    if (!lacking.why.empty()) {
+        if (DEMO_REQUIRE_TOOLS && lacking.installable) {
+            FAIL() << lacking.why;
+        }
+        GTEST_SKIP() << lacking.why;
+    }
+    std::vector<std::string> env = setting.env;
+    if (setting.needs == Needs::latin1) {
+        env.push_back(latin1_locale().variable());
+    }
+    const std::string english{pause_prompt};
+    std::string prompt = setting.language == nullptr ? english : prompt_in(setting.language);
+    if (setting.needs == Needs::latin1 && setting.language != nullptr) {
+        prompt = in_latin1(prompt);
+    }
+    expect_prompt(program, env, prompt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Environment,
+    testing::Combine(
+        testing::ValuesIn(programs()),
+        testing::Values(
+            Setting{{"no_variable"}, {}, nullptr},
+            Setting{{"lc_all"}, {"LC_ALL=de_DE.UTF-8"}, "de", Needs::locales},
+            Setting{{"lang"}, {"LANG=tr_TR.UTF-8"}, "tr", Needs::locales},
+            Setting{{"lc_messages_before_lang"},
+                    {"LC_MESSAGES=de_DE.UTF-8", "LANG=tr_TR.UTF-8"},
+                    "de",
+                    Needs::locales},
+            Setting{{"lc_all_before_lc_messages"},
+                    {"LC_ALL=tr_TR.UTF-8", "LC_MESSAGES=de_DE.UTF-8"},
+                    "tr",
+                    Needs::locales},
+            Setting{{"language_before_the_locale"},
+                    {"LANGUAGE=et", "LANG=de_DE.UTF-8"},
+                    "et",
+                    Needs::locales},
+            Setting{{"language_ignored_under_c"}, {"LANGUAGE=de", "LC_ALL=C"}, nullptr},
+            Setting{{"language_ignored_under_posix"}, {"LANGUAGE=de", "LC_ALL=POSIX"}, nullptr},
+            Setting{{"c_utf8_alone"}, {"LC_ALL=C.UTF-8"}, nullptr},
+            Setting{{"language_without_a_catalogue"}, {"LANGUAGE=xx", "LC_ALL=C.UTF-8"}, nullptr},
+            Setting{{"first_language_with_a_catalogue"},
+                    {"LANGUAGE=xx:pt_BR:de", "LC_ALL=C.UTF-8"},
+                    "pt_BR"},
+            Setting{{"language_with_a_territory"}, {"LANGUAGE=de_AT", "LC_ALL=C.UTF-8"}, "de"},
+            Setting{
+                {"language_of_a_territorys_catalogue"}, {"LANGUAGE=pt", "LC_ALL=C.UTF-8"}, nullptr},
+            Setting{{"catalogue_outside_the_folder"},
+                    {"LANGUAGE=../../../../../../../../tmp", "LC_ALL=C.UTF-8"},
+                    nullptr},
+            Setting{{"locale_the_machine_lacks"},
+                    {"LANG=xx_YY.UTF-8", "LANGUAGE=de"},
+                    nullptr,
+                    Needs::missing_locale},
+            Setting{{"ascii_terminal"},
+                    {"LC_MESSAGES=de_DE.UTF-8", "LC_CTYPE=C"},
+                    nullptr,
+                    Needs::locales},
+            Setting{{"latin1_terminal"}, {"LANG=de_DE.ISO-8859-1"}, "de", Needs::latin1},
+            Setting{{"latin1_terminal_and_a_language_it_cannot_show"},
+                    {"LANG=de_DE.ISO-8859-1", "LANGUAGE=ru"},
+                    nullptr,
+                    Needs::latin1})),
+    rows::Name{});
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,218 @@
+// How the terminal's pause finds its prompt's translation: which catalogues gettext's rules
+// choose, what a catalogue's bytes give, and how the text is written for the terminal.
+
+#include "host/translation.h"
+#include "support/rows.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct Choice : rows::Row {
+    const char* messages_locale;
+    const char* language;
+    Names names;
+};
+
+class CatalogueNames : public testing::TestWithParam<Choice> {};
+
+TEST_P(CatalogueNames, FollowGettextsRules)
+{
+    const Choice& row = GetParam();
+    EXPECT_EQ(host::catalogue_names(row.messages_locale, row.language), row.names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CatalogueNames,
+    testing::Values(Choice{{"c_locale_ignores_language"}, "C", "de", {}},
+                    Choice{{"posix_locale_ignores_language"}, "POSIX", "de", {}},
+                    Choice{{"no_locale"}, "", "", {}},
+                    Choice{{"locale_alone"}, "de_DE.UTF-8", "", {"de_DE", "de"}},
+                    Choice{{"locale_without_territory"}, "de", "", {"de"}},
+                    Choice{{"language_before_locale"}, "de_DE.UTF-8", "fr", {"fr"}},
+                    Choice{{"language_under_c_utf8"}, "C.UTF-8", "ja", {"ja"}},
+                    Choice{{"c_utf8_alone"}, "C.UTF-8", "", {"C"}},
+                    Choice{
+                        {"language_list_in_order"}, "C.UTF-8", "pt_BR:de", {"pt_BR", "pt", "de"}},
+                    Choice{{"empty_entries_skipped"}, "C.UTF-8", "::ja:", {"ja"}},
+                    Choice{{"charset_dropped"}, "C.UTF-8", "zh_CN.GB18030", {"zh_CN", "zh"}},
+                    Choice{{"modifier_before_territory"},
+                           "sr_RS.UTF-8@latin",
+                           "",
+                           {"sr_RS@latin", "sr@latin", "sr_RS", "sr"}},
+                    Choice{{"bare_at_sign"}, "de_DE@", "", {"de_DE", "de"}},
+                    Choice{{"parent_folder_refused"}, "C.UTF-8", "..:de", {"de"}},
+                    Choice{{"path_refused"}, "C.UTF-8", "../../tmp/x:de_DE/x:de", {"de"}},
+                    Choice{{"path_in_modifier_refused"}, "de_DE@/x", "", {}},
+                    Choice{{"path_in_charset_is_dropped"}, "de_DE./../x", "", {"de_DE", "de"}},
+                    Choice{{"no_language_before_territory"}, "C.UTF-8", "_DE", {}}),
+    rows::Name{});
+
+// A catalogue as msgfmt lays it out: a header of seven words, the originals' table and the
+// translations' table (a length and an offset for each string), then the strings, each ended
+// by NUL.
+struct Entry {
+    std::string original;
+    std::string translation;
+};
+
+void put_word(std::string& bytes, std::uint32_t word, bool big_endian)
+{
+    for (int i = 0; i < 4; ++i) {
+        const int shift = big_endian ? 24 - 8 * i : 8 * i;
+        bytes += static_cast<char>((word >> static_cast<unsigned>(shift)) & 0xffU);
+    }
+}
+
+std::string catalogue(const std::vector<Entry>& entries, bool big_endian = false,
+                      std::uint32_t revision = 0)
+{
+    const auto count = static_cast<std::uint32_t>(entries.size());
+    const std::uint32_t originals = 28;
+    const std::uint32_t translations = originals + 8 * count;
+    std::uint32_t offset = translations + 8 * count;
+    std::string header;
+    for (const std::uint32_t word :
+         {0x950412deU, revision, count, originals, translations, 0U, 0U}) {
+        put_word(header, word, big_endian);
+    }
+    std::string tables;
+    std::string strings;
+    for (const bool originals_table : {true, false}) {
+        for (const Entry& entry : entries) {
+            const std::string& text = originals_table ? entry.original : entry.translation;
+            put_word(tables, static_cast<std::uint32_t>(text.size()), big_endian);
+            put_word(tables, offset, big_endian);
+            strings += text + '\0';
+            offset += static_cast<std::uint32_t>(text.size() + 1);
+        }
+    }
+    return header + tables + strings;
+}
+
+const std::vector<Entry> german{{"Run again", "Erneut ausführen"},
+                                {"Press any key", "Drücken Sie eine Taste"}};
+
+struct Lookup : rows::Row {
+    std::string bytes;
+    const char* original;
+    std::optional<std::string> translation;
+};
+
+class FindTranslation : public testing::TestWithParam<Lookup> {};
+
+TEST_P(FindTranslation, ReadsOnlyWhatTheCatalogueHolds)
+{
+    const Lookup& row = GetParam();
+    EXPECT_EQ(host::find_translation(row.bytes, row.original), row.translation);
+}
+
+std::string cut(std::string bytes, std::size_t size)
+{
+    bytes.resize(size);
+    return bytes;
+}
+
+std::string with_word(std::string bytes, std::size_t at, std::uint32_t word)
+{
+    std::string put;
+    put_word(put, word, false);
+    bytes.replace(at, 4, put);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, FindTranslation,
+    testing::Values(
+        Lookup{{"first"}, catalogue(german), "Run again", "Erneut ausführen"},
+        Lookup{{"last"}, catalogue(german), "Press any key", "Drücken Sie eine Taste"},
+        Lookup{{"missing"}, catalogue(german), "Run", std::nullopt},
+        Lookup{{"longer_original_missing"}, catalogue(german), "Run again!", std::nullopt},
+        Lookup{{"big_endian"}, catalogue(german, true), "Run again", "Erneut ausführen"},
+        Lookup{
+            {"revision_1"}, catalogue(german, false, 1U << 16U), "Run again", "Erneut ausführen"},
+        Lookup{
+            {"unknown_revision"}, catalogue(german, false, 2U << 16U), "Run again", std::nullopt},
+        Lookup{{"plural_forms_give_the_first"},
+               catalogue({{"key", std::string("Taste\0Tasten", 12)}}),
+               "key",
+               "Taste"},
+        Lookup{{"empty_translation"}, catalogue({{"key", ""}}), "key", std::nullopt},
+        Lookup{{"empty_catalogue"}, catalogue({}), "key", std::nullopt},
+        Lookup{{"no_catalogue"}, "", "key", std::nullopt},
+        Lookup{{"not_a_catalogue"}, std::string(64, 'x'), "key", std::nullopt},
+        Lookup{{"header_cut"}, cut(catalogue(german), 20), "Run again", std::nullopt},
+        Lookup{{"strings_cut"},
+               cut(catalogue(german), catalogue(german).size() - 5),
+               "Press any key",
+               std::nullopt},
+        Lookup{{"table_beyond_the_end"},
+               with_word(catalogue(german), 12, 0xfffffff0U),
+               "Run again",
+               std::nullopt},
+        Lookup{{"count_beyond_the_tables"},
+               with_word(catalogue(german), 8, 0x10000000U),
+               "nothing like it",
+               std::nullopt}),
+    rows::Name{});
+
+// The catalogue that the build made of po/de.po holds the prompt.
+TEST(BuiltCatalogue, HoldsThePrompt)
+{
+    std::ifstream file(DEMO_GERMAN_CATALOGUE, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(bytes.empty()) << DEMO_GERMAN_CATALOGUE;
+    EXPECT_EQ(host::find_translation(bytes, "Press any key to continue . . . "),
+              "Drücken Sie eine beliebige Taste, um fortzufahren . . . ");
+}
+
+// The character set is the LC_CTYPE locale's: each row sets it, and the test puts it back.
+struct Conversion : rows::Row {
+    const char* ctype_locale;
+    std::string text;
+    std::optional<std::string> bytes;
+};
+
+class InLocaleCharset : public testing::TestWithParam<Conversion> {
+protected:
+    void TearDown() override { static_cast<void>(std::setlocale(LC_CTYPE, "C")); }
+};
+
+TEST_P(InLocaleCharset, GivesTheTerminalsBytesOrNothing)
+{
+    const Conversion& row = GetParam();
+    ASSERT_NE(std::setlocale(LC_CTYPE, row.ctype_locale), nullptr) << row.ctype_locale;
+    EXPECT_EQ(host::in_locale_charset(row.text), row.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charsets, InLocaleCharset,
+    testing::Values(
+        Conversion{{"utf8_as_it_is"}, "C.UTF-8", "Drücken 続行 😀", "Drücken 続行 😀"},
+        Conversion{{"ascii_in_c"}, "C", "Press any key", "Press any key"},
+        Conversion{{"non_ascii_not_in_c"}, "C", "Drücken", std::nullopt},
+        Conversion{{"empty"}, "C", "", ""},
+        Conversion{{"stray_continuation"}, "C.UTF-8", "\x80", std::nullopt},
+        Conversion{{"cut_short"}, "C.UTF-8", "\xe2\x82", std::nullopt},
+        Conversion{{"cut_by_ascii"}, "C.UTF-8", "\xc3x", std::nullopt},
+        Conversion{{"overlong_two_bytes"}, "C.UTF-8", "\xc0\xaf", std::nullopt},
+        Conversion{{"overlong_three_bytes"}, "C.UTF-8", "\xe0\x80\xaf", std::nullopt},
+        Conversion{{"overlong_four_bytes"}, "C.UTF-8", "\xf0\x8f\xbf\xbf", std::nullopt},
+        Conversion{{"surrogate"}, "C.UTF-8", "\xed\xa0\x80", std::nullopt},
+        Conversion{{"beyond_unicode"}, "C.UTF-8", "\xf4\x90\x80\x80", std::nullopt},
+        Conversion{{"last_code_point"}, "C.UTF-8", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
+        Conversion{{"lowest_two_byte"}, "C.UTF-8", "\xc2\x80", "\xc2\x80"},
+        Conversion{{"highest_three_byte"}, "C.UTF-8", "\xef\xbf\xbd", "\xef\xbf\xbd"}),
+    rows::Name{});
+
+} // namespace

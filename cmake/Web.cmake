@@ -61,6 +61,7 @@ function(demo_web_site_files output)
     get_filename_component(name "${file}" NAME)
     list(APPEND files ${name})
   endforeach()
+  list(APPEND files translations.js)
   foreach(program IN LISTS programs)
     list(APPEND files ${program}.html ${program}.js)
   endforeach()
@@ -86,7 +87,22 @@ function(demo_complete_web_pages)
   set(index "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/index.html")
   configure_file("${demo_web_sources}/index.html.in" "${index}" @ONLY)
   file(COPY ${demo_web_shared} DESTINATION "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-  install(FILES "${index}" ${demo_web_shared} DESTINATION . COMPONENT programs)
+  # The pages' words in the catalogues' languages.
+  set(translations "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations.js")
+  set(catalogues ${DEMO_LANGUAGES})
+  list(TRANSFORM catalogues PREPEND "${DEMO_PO_DIR}/")
+  list(TRANSFORM catalogues APPEND ".po")
+  list(JOIN DEMO_LANGUAGES "," languages)
+  add_custom_command(
+    OUTPUT "${translations}"
+    COMMAND "${CMAKE_COMMAND}" "-DOUTPUT=${translations}" "-DPO_DIR=${DEMO_PO_DIR}"
+            "-DLANGUAGES=${languages}" "-DTEMPLATE=${DEMO_POT}" -P
+            "${PROJECT_SOURCE_DIR}/cmake/translations-js.cmake"
+    DEPENDS ${catalogues} "${DEMO_POT}" "${PROJECT_SOURCE_DIR}/cmake/translations-js.cmake"
+            "${PROJECT_SOURCE_DIR}/cmake/Po.cmake"
+    VERBATIM)
+  add_custom_target(web_translations ALL DEPENDS "${translations}")
+  install(FILES "${index}" ${demo_web_shared} "${translations}" DESTINATION . COMPONENT programs)
 endfunction()
 # file(COPY) does not track what it copies, as configure_file does; nor does anything track
 # README.

@@ -58,9 +58,42 @@
     return "ends";
   }
 
+  // The catalogue for the first of the reader's languages (BCP 47 tags, best first, as
+  // navigator.languages gives them) that has one, by gettext's names: "pt-BR" is pt_BR, and
+  // "de-AT" has German's, de; nothing where none has one, and the page stays English. A script
+  // subtag ("zh-Hans-CN") does not change the catalogue.
+  function catalogueFor(languages, catalogues) {
+    for (const tag of languages) {
+      const parts = String(tag).split("-");
+      const language = parts[0].toLowerCase();
+      const region = parts.slice(1).find((part) => /^([a-z]{2}|[0-9]{3})$/i.test(part));
+      const names = region ? [`${language}_${region.toUpperCase()}`, language] : [language];
+      const name = names.find((candidate) => Object.hasOwn(catalogues, candidate));
+      if (name) {
+        return name;
+      }
+    }
+    return null;
+  }
+
   if (typeof module === "object" && module.exports) {
-    module.exports = { keyAction };
+    module.exports = { keyAction, catalogueFor };
     return;
+  }
+
+  // The page's words in the reader's language: translations.js, made from the catalogues
+  // when the site is built, maps each language to its translations of the English words here.
+  const catalogues = window.demoTranslations || {};
+  const language = catalogueFor(navigator.languages || [navigator.language], catalogues);
+  const catalogue = language ? catalogues[language] : {};
+  document.documentElement.lang = language ? language.replace("_", "-") : "en";
+
+  // A text in the page's language, with each {name} in it the value of that name.
+  function translated(text, values = {}) {
+    const own = Object.hasOwn(catalogue, text) ? catalogue[text] : text;
+    return own.replace(/\{(\w+)\}/g, (whole, name) =>
+      Object.hasOwn(values, name) ? String(values[name]) : whole,
+    );
   }
 
   // The page: a console (#output, the log that a screen reader reads as it grows, and #keys,
@@ -73,6 +106,13 @@
   const keys = document.getElementById("keys");
   const status = document.getElementById("status");
   const again = document.getElementById("again");
+  const touchHint = document.getElementById("touch-hint");
+  // TRANSLATORS: each {name} is replaced as it stands: {program} by the program's name
+  // (areademo), {status} by its exit status, {error} by what went wrong.
+  output.setAttribute("aria-label", translated("What {program} writes", { program }));
+  keys.setAttribute("aria-label", translated("Keys for {program}", { program }));
+  touchHint.textContent = translated("A tap on the console goes on, as a key does.");
+  again.textContent = translated("Run again");
 
   let endWait = null; // while the prompt waits: what ends the wait
   let held = false; // whether the last key to go down is one held down since before
@@ -93,7 +133,7 @@
   }
 
   function pauseHost(prompt) {
-    write(prompt);
+    write(translated(prompt));
     // What was typed while the program started is not for this wait.
     keys.value = "";
     screen.classList.add("waiting");
@@ -114,7 +154,7 @@
   function interrupt() {
     endWait = null;
     write("^C\n");
-    finish(`${program} was interrupted (Ctrl+C).`);
+    finish(translated("{program} was interrupted (Ctrl+C).", { program }));
   }
 
   function run() {
@@ -135,8 +175,8 @@
         return start({ print: line, printErr: line, pauseHost });
       })
       .then((instance) => instance.ccall("main", "number", [], [], { async: true }))
-      .then((code) => finish(`${program} ended with status ${code}.`))
-      .catch((error) => finish(`${program} could not run: ${error}`));
+      .then((code) => finish(translated("{program} ended with status {status}.", { program, status: code })))
+      .catch((error) => finish(translated("{program} could not run: {error}", { program, error })));
   }
 
   document.addEventListener("keydown", (event) => {

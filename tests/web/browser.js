@@ -74,7 +74,9 @@ async function launch(playwrightHome, chromium) {
 // (a function run in the page before its own scripts), history (an empty page opened first, to
 // go back to), early (return once the page has begun to load, not once it has loaded).
 async function open(browser, site, program, options = {}) {
-  const context = await browser.newContext(options.context || {});
+  // The pages speak the reader's language: a case reads English unless it says otherwise,
+  // whatever language the machine's own Chromium would take.
+  const context = await browser.newContext({ locale: "en-US", ...options.context });
   if (options.init) {
     await context.addInitScript(options.init);
   }

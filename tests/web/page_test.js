@@ -12,10 +12,23 @@
 "use strict";
 
 const assert = require("node:assert/strict");
+const fs = require("node:fs");
 const path = require("node:path");
 const { accessibilityViolations, launch, open } = require("./browser.js");
 
 const prompt = "Press any key to continue . . . ";
+
+// A language's translations of the page's words, as its po/LANGUAGE.po has them: msgid and
+// msgstr on a line each, as the project writes them.
+function catalogue(language) {
+  const text = fs.readFileSync(path.join(__dirname, "..", "..", "po", `${language}.po`), "utf8");
+  const unquote = (quoted) => JSON.parse(quoted);
+  const entries = {};
+  for (const [, original, translation] of text.matchAll(/^msgid ("(?:[^"\\]|\\.)*")\nmsgstr ("(?:[^"\\]|\\.)*")$/gm)) {
+    entries[unquote(original)] = unquote(translation);
+  }
+  return entries;
+}
 
 function parse(argv) {
   const [group, ...rest] = argv;
@@ -340,9 +353,48 @@ async function showsTheRun(opened, files) {
   assert.equal(kept, 0, "the page stored something");
 }
 
-const pageFiles = [`${program}.html`, "console.css", "console.js", `${program}.js`];
+const pageFiles = [`${program}.html`, "console.css", "translations.js", "console.js", `${program}.js`];
+
+// The page in the reader's language: the prompt, the status, the button and the labels, and
+// the page's own lang; checked for the language's catalogue, or for English where none has one.
+async function speaks(opened, language, words) {
+  const { page } = opened;
+  const say = (text, values = {}) =>
+    (words[text] || text).replace(/\{(\w+)\}/g, (whole, name) => String(values[name] ?? whole));
+  await prompted(page);
+  assert.equal((await state(page)).output, `${report}\n${say(prompt)}`);
+  assert.equal(await page.locator("html").getAttribute("lang"), language);
+  assert.equal(await page.locator("#keys").getAttribute("aria-label"), say("Keys for {program}", { program }));
+  assert.equal(await page.locator("#output").getAttribute("aria-label"), say("What {program} writes", { program }));
+  await expectAccessible(page, `at its prompt, in ${language}`);
+  await page.keyboard.press("k");
+  await ended(page);
+  const now = await state(page);
+  assert.equal(now.status, say("{program} ended with status {status}.", { program, status: 0 }));
+  assert.equal(await page.locator("#again").textContent(), say("Run again"));
+}
 
 const pageCases = [
+  {
+    name: "in German (a browser set to de-DE): the prompt and the page's words from po/de.po",
+    context: { locale: "de-DE" },
+    act: (opened) => speaks(opened, "de", catalogue("de")),
+  },
+  {
+    name: "in Brazilian Portuguese (pt-BR): po/pt_BR.po's words, and lang pt-BR",
+    context: { locale: "pt-BR" },
+    act: (opened) => speaks(opened, "pt-BR", catalogue("pt_BR")),
+  },
+  {
+    name: "in US English (en-US): the page's own English words",
+    context: { locale: "en-US" },
+    act: (opened) => speaks(opened, "en", {}),
+  },
+  {
+    name: "in a language without a catalogue (Swahili, sw-KE): English",
+    context: { locale: "sw-KE" },
+    act: (opened) => speaks(opened, "en", {}),
+  },
   { name: "from the disk (file://): the report, the prompt, the status", act: (opened) => showsTheRun(opened, pageFiles) },
   {
     name: "from a server on 127.0.0.1: the same",

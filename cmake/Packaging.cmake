@@ -92,6 +92,18 @@ set(CPACK_RPM_USER_FILELIST "%license ${demo_system_prefix}/${demo_licences_dir}
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     "${demo_system_prefix}/${demo_manual_dir}" "${demo_system_prefix}/${CMAKE_INSTALL_MANDIR}"
     "${demo_system_prefix}/${CMAKE_INSTALL_DATAROOTDIR}/licenses")
+# Each catalogue is marked with its language, so that a system set to install only some
+# languages leaves the others out; the locale folders are the system's.
+if(DEMO_TRANSLATED_PROMPT)
+  set(locales "${demo_system_prefix}/${CMAKE_INSTALL_LOCALEDIR}")
+  list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION "${locales}")
+  foreach(language IN LISTS DEMO_LANGUAGES)
+    list(APPEND CPACK_RPM_USER_FILELIST
+         "%lang(${language}) ${locales}/${language}/LC_MESSAGES/${DEMO_TEXT_DOMAIN}.mo")
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION "${locales}/${language}"
+         "${locales}/${language}/LC_MESSAGES")
+  endforeach()
+endif()
 # The same bytes whenever and wherever it is built: every time the commit's, no build host.
 # No links under /usr/lib/.build-id either: those are for the debug symbols, which a stripped
 # program has not.

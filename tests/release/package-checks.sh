@@ -96,14 +96,50 @@ architecture_of() {
     esac
 }
 
+# A program at a terminal under a German locale: its report, then the prompt in German, from
+# the catalogue that lies beside it in the package.
+expect_german_prompt() {
+    # The environment's words are to be split.
+    # shellcheck disable=SC2086
+    emulated "$prompt_check" "$1" "$2" "$german_prompt" $german_environment ||
+        fail "$1 does not prompt in German ($german_environment)"
+}
+
 # The programs in a folder, for the architecture the package is for, stripped, and each doing
-# what it should.
+# what it should, in English and, where the programs read the catalogues, in German.
 check_linux_programs() {
     for program in $programs; do
         expect_stripped_elf "$1/$program"
         [ "$(architecture_of "$1/$program")" = "$deb_architecture" ] ||
             fail "$1/$program is for $(architecture_of "$1/$program"), not $deb_architecture"
         expect_run "$1/$program" "$(report_of "$program")"
+        if [ -n "$prompt_check" ]; then
+            expect_german_prompt "$1/$program" "$(report_of "$program")"
+        fi
+    done
+}
+
+# The catalogues as a layout holds them, under the folder given: the entries for a listing
+# (with the folders from the locale folder down, where WITH_FOLDERS is given), and each the
+# build's own.
+#   catalogue_entries PREFIX [WITH_FOLDERS]
+catalogue_entries() {
+    [ -n "$languages" ] || return 0
+    if [ -n "${2:-}" ]; then
+        echo "$1/$locale_dir/"
+    fi
+    for language in $languages; do
+        if [ -n "${2:-}" ]; then
+            echo "$1/$locale_dir/$language/"
+            echo "$1/$locale_dir/$language/LC_MESSAGES/"
+        fi
+        echo "$1/$locale_dir/$language/LC_MESSAGES/$text_domain.mo"
+    done
+}
+same_catalogues() {
+    for language in $languages; do
+        same_file "$build/$locale_dir/$language/LC_MESSAGES/$text_domain.mo" \
+            "$1/$locale_dir/$language/LC_MESSAGES/$text_domain.mo"
     done
 }
 

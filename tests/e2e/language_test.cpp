@@ -79,6 +79,31 @@ void expect_prompt(const Program& program, const std::vector<std::string>& env,
     EXPECT_TRUE(left_as_found(terminal, before, "q"));
 }
 
+// A UTF-8 locale under which LANGUAGE counts: C.UTF-8, which needs no generating; but musl
+// takes C.UTF-8's messages for the C locale's, under which LANGUAGE is ignored, and there any
+// language's name is a locale.
+const std::string& utf8_locale()
+{
+    static const std::string name = [] {
+        const char* messages = std::setlocale(LC_MESSAGES, "C.UTF-8");
+        const bool counts = messages != nullptr && std::string_view(messages) != "C";
+        static_cast<void>(std::setlocale(LC_MESSAGES, "C"));
+        return counts ? std::string("C.UTF-8") : std::string("en_US.UTF-8");
+    }();
+    return name;
+}
+
+// The variables as the row gives them, with C.UTF-8 where it names it the UTF-8 locale above.
+std::vector<std::string> with_utf8_locale(std::vector<std::string> env)
+{
+    for (std::string& variable : env) {
+        if (variable == "LC_ALL=C.UTF-8") {
+            variable = "LC_ALL=" + utf8_locale();
+        }
+    }
+    return env;
+}
+
 struct Language : rows::Row {};
 
 class EachCatalogue
@@ -87,7 +112,7 @@ class EachCatalogue
 TEST_P(EachCatalogue, PromptsInItsLanguageAndTakesAKeyAsInEnglish)
 {
     const auto& [program, language] = GetParam();
-    expect_prompt(program, {"LANGUAGE=" + std::string(language.name), "LC_ALL=C.UTF-8"},
+    expect_prompt(program, {"LANGUAGE=" + std::string(language.name), "LC_ALL=" + utf8_locale()},
                   prompt_in(language.name));
 }
 
@@ -232,7 +257,7 @@ TEST_P(Environment, ChoosesThePromptAsGettextDoes)
         }
         GTEST_SKIP() << lacking.why;
     }
-    std::vector<std::string> env = setting.env;
+    std::vector<std::string> env = with_utf8_locale(setting.env);
     if (setting.needs == Needs::latin1) {
         env.push_back(latin1_locale().variable());
     }

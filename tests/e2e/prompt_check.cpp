@@ -6,14 +6,17 @@
 #include "process.h"
 #include "terminal.h"
 
+#include <cstddef>
 #include <exception>
 #include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::span<char*> words(argv, static_cast<std::size_t>(argc));
+    const std::vector<std::string> args(words.begin() + 1, words.end());
     if (args.size() < 3) {
         std::cerr << "usage: e2e_prompt_check PROGRAM REPORT PROMPT [NAME=VALUE...]\n";
         return 2;

@@ -1,8 +1,10 @@
 // Whole-process cost of starting programs: each is spawned, with standard input and output the
 // null device, and reaped, the programs taking turns run after run so that whatever else the
 // machine does falls on all of them alike. The programs come in pairs, a floor and a program
-// measured against it; prints each one's median, and each program's ratio to its floor.
-//   bench_startup RUNS FLOOR PROGRAM [FLOOR PROGRAM]...
+// measured against it; each runs in each environment given (one variable each, such as
+// LC_ALL=C), in turns too, or in this one's where none is. Prints each one's median in each,
+// and each program's ratio to its floor there.
+//   bench_startup RUNS [--env NAME=VALUE]... FLOOR PROGRAM [FLOOR PROGRAM]...
 
 #include <algorithm>
 #include <chrono>
@@ -26,13 +28,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double run_once(const char* path, const posix_spawn_file_actions_t& streams)
+double run_once(const char* path, const posix_spawn_file_actions_t& streams, char** env)
 {
     std::string name = path;
     std::vector<char*> argv{name.data(), nullptr};
     const auto start = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, path, &streams, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, path, &streams, nullptr, argv.data(), env) != 0) {
         std::perror(path);
         std::exit(2);
     }
@@ -58,14 +60,31 @@ double median(std::vector<double> samples)
 int main(int argc, char** argv)
 {
     const std::span<char*> raw(argv, static_cast<std::size_t>(argc));
-    const std::vector<std::string> args(raw.begin(), raw.end());
+    std::vector<std::string> args(raw.begin(), raw.end());
+    std::vector<std::string> variables;
+    while (args.size() > 3 && args[2] == "--env") {
+        variables.push_back(args[3]);
+        args.erase(args.begin() + 2, args.begin() + 4);
+    }
     if (args.size() < 4 || args.size() % 2 != 0) {
         static_cast<void>(
-            std::fprintf(stderr, "usage: bench_startup RUNS FLOOR PROGRAM [FLOOR PROGRAM]...\n"));
+            std::fprintf(stderr, "usage: bench_startup RUNS [--env NAME=VALUE]... FLOOR PROGRAM "
+                                 "[FLOOR PROGRAM]...\n"));
         return 2;
     }
     const int runs = std::stoi(args[1]);
     const std::vector<std::string> programs(args.begin() + 2, args.end());
+    // Each environment as posix_spawn takes it: the one variable, or this process's own.
+    std::vector<std::vector<char*>> environments;
+    for (std::string& variable : variables) {
+        environments.push_back({variable.data(), nullptr});
+    }
+    if (environments.empty()) {
+        environments.emplace_back();
+    }
+    const auto env_of = [&](std::size_t e) {
+        return variables.empty() ? environ : environments[e].data();
+    };
 
     posix_spawn_file_actions_t streams{};
     posix_spawn_file_actions_init(&streams);
@@ -74,22 +93,31 @@ int main(int argc, char** argv)
 
     // One round first, unmeasured, so that every program is in the page cache.
     for (const std::string& program : programs) {
-        run_once(program.c_str(), streams);
+        run_once(program.c_str(), streams, env_of(0));
     }
-    std::vector<std::vector<double>> samples(programs.size());
+    std::vector<std::vector<double>> samples(programs.size() * environments.size());
     for (int run = 0; run < runs; ++run) {
-        for (std::size_t i = 0; i < programs.size(); ++i) {
-            samples[i].push_back(run_once(programs[i].c_str(), streams));
+        for (std::size_t e = 0; e < environments.size(); ++e) {
+            for (std::size_t i = 0; i < programs.size(); ++i) {
+                samples[e * programs.size() + i].push_back(
+                    run_once(programs[i].c_str(), streams, env_of(e)));
+            }
         }
     }
     posix_spawn_file_actions_destroy(&streams);
 
-    std::printf("%-8s %12s %8s  %s\n", "runs", "median (us)", "ratio", "program");
+    std::printf("%-8s %12s %8s  %-18s %s\n", "runs", "median (us)", "ratio", "environment",
+                "program");
     for (std::size_t i = 0; i < programs.size(); i += 2) {
-        const double floor = median(samples[i]);
-        const double cost = median(samples[i + 1]);
-        std::printf("%-8d %12.1f %8s  %s\n", runs, floor, "1", programs[i].c_str());
-        std::printf("%-8d %12.1f %8.3f  %s\n", runs, cost, cost / floor, programs[i + 1].c_str());
+        for (std::size_t e = 0; e < environments.size(); ++e) {
+            const char* where = variables.empty() ? "(this one's)" : variables[e].c_str();
+            const double floor = median(samples[e * programs.size() + i]);
+            const double cost = median(samples[e * programs.size() + i + 1]);
+            std::printf("%-8d %12.1f %8s  %-18s %s\n", runs, floor, "1", where,
+                        programs[i].c_str());
+            std::printf("%-8d %12.1f %8.3f  %-18s %s\n", runs, cost, cost / floor, where,
+                        programs[i + 1].c_str());
+        }
     }
     return 0;
 }

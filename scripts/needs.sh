@@ -64,6 +64,9 @@ tests rpmlint rpmlint
 tests locale:tr_TR.UTF-8 locales
 tests locale:de_DE.UTF-8 locales
 tests locale:et_EE.UTF-8 locales
+# The test of the prompt on a Latin-1 terminal makes its locale with localedef from the German
+# source of the locales package.
+tests /usr/share/i18n/locales/de_DE locales
 # A clock ahead, the order of a folder shuffled (disorderfs, a FUSE file system), a locale.
 reproducible faketime faketime
 reproducible disorderfs disorderfs

@@ -17,6 +17,33 @@ set(DEMO_XGETTEXT_OPTIONS
     --from-code=UTF-8 --keyword=translatable --keyword=translated
     --add-comments=TRANSLATORS: --add-location=file "--package-name=${PROJECT_NAME}")
 
+# The prompt, as its one source gives it: the text that the catalogues translate.
+file(STRINGS "${PROJECT_SOURCE_DIR}/host/pause_prompt.h" prompt_line
+     REGEX "pause_prompt = translatable\\(\"")
+if(NOT prompt_line MATCHES "translatable\\(\"([^\"]+)\"\\)")
+  message(FATAL_ERROR "host/pause_prompt.h gives no pause_prompt = translatable(\"...\")")
+endif()
+set(DEMO_PAUSE_PROMPT "${CMAKE_MATCH_1}")
+
+# The prompt as a language's catalogue translates it, for the checks.
+#   demo_catalogue_prompt(language output)
+function(demo_catalogue_prompt language output)
+  demo_read_po("${DEMO_PO_DIR}/${language}.po" po)
+  set(prompt "")
+  if(po_COUNT GREATER 0)
+    math(EXPR last "${po_COUNT} - 1")
+    foreach(i RANGE ${last})
+      if(po_ID_${i} STREQUAL DEMO_PAUSE_PROMPT)
+        set(prompt "${po_STR_${i}}")
+      endif()
+    endforeach()
+  endif()
+  if(prompt STREQUAL "")
+    message(FATAL_ERROR "po/${language}.po does not translate the prompt")
+  endif()
+  set(${output} "${prompt}" PARENT_SCOPE)
+endfunction()
+
 file(STRINGS "${DEMO_PO_DIR}/LINGUAS" DEMO_LANGUAGES REGEX "^[^#]")
 list(TRANSFORM DEMO_LANGUAGES STRIP)
 list(REMOVE_ITEM DEMO_LANGUAGES "")

@@ -1,6 +1,7 @@
 // How the terminal's pause finds its prompt's translation: which catalogues gettext's rules
 // choose, what a catalogue's bytes give, and how the text is written for the terminal.
 
+#include "host/pause_prompt.h"
 #include "host/translation.h"
 #include "support/rows.h"
 
@@ -166,14 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                std::nullopt}),
     rows::Name{});
 
-// The catalogue that the build made of po/de.po holds the prompt.
+// The catalogue that msgfmt made of po/de.po holds the prompt as po/de.po translates it.
 TEST(BuiltCatalogue, HoldsThePrompt)
 {
     std::ifstream file(DEMO_GERMAN_CATALOGUE, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     ASSERT_FALSE(bytes.empty()) << DEMO_GERMAN_CATALOGUE;
-    EXPECT_EQ(host::find_translation(bytes, "Press any key to continue . . . "),
-              "Drücken Sie eine beliebige Taste, um fortzufahren . . . ");
+    EXPECT_EQ(host::find_translation(bytes, host::pause_prompt), DEMO_GERMAN_PROMPT);
 }
 
 // The character set is the LC_CTYPE locale's: each row sets it, and the test puts it back.

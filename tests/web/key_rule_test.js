@@ -5,6 +5,7 @@
 
 const assert = require("node:assert/strict");
 const path = require("node:path");
+const { checkRows } = require("./rows.js");
 
 const { keyAction } = require(path.resolve(process.argv[2]));
 
@@ -52,15 +53,7 @@ const rows = [
   ["Ctrl+Alt+C", press("c", "KeyC", { ctrlKey: true, altKey: true }), "ends"],
 ];
 
-let failed = 0;
-for (const [name, given, expected] of rows) {
-  try {
-    assert.equal(keyAction(given), expected);
-    console.log(`ok - ${name}: ${expected}`);
-  } catch (error) {
-    failed += 1;
-    console.log(`not ok - ${name}: ${error.message}`);
-  }
-}
-console.log(`${rows.length - failed} of ${rows.length} rows passed`);
-process.exitCode = failed === 0 ? 0 : 1;
+checkRows(rows, ([, given, expected]) => {
+  assert.equal(keyAction(given), expected);
+  return expected;
+});

@@ -6,6 +6,7 @@
 
 const assert = require("node:assert/strict");
 const path = require("node:path");
+const { checkRows } = require("./rows.js");
 
 const { catalogueFor } = require(path.resolve(process.argv[2]));
 
@@ -32,15 +33,7 @@ const rows = [
   ["nothing from the object's own properties", ["constructor", "toString"], null],
 ];
 
-let failed = 0;
-for (const [name, languages, expected] of rows) {
-  try {
-    assert.equal(catalogueFor(languages, site), expected);
-    console.log(`ok - ${name}: ${expected}`);
-  } catch (error) {
-    failed += 1;
-    console.log(`not ok - ${name}: ${error.message}`);
-  }
-}
-console.log(`${rows.length - failed} of ${rows.length} rows passed`);
-process.exitCode = failed === 0 ? 0 : 1;
+checkRows(rows, ([, languages, expected]) => {
+  assert.equal(catalogueFor(languages, site), expected);
+  return expected;
+});

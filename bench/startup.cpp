@@ -76,6 +76,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> programs(args.begin() + 2, args.end());
     // Each environment as posix_spawn takes it: the one variable, or this process's own.
     std::vector<std::vector<char*>> environments;
+    environments.reserve(variables.size() + 1);
     for (std::string& variable : variables) {
         environments.push_back({variable.data(), nullptr});
     }

@@ -57,11 +57,10 @@ class MoFile {
 public:
     explicit MoFile(std::string_view file) : bytes(file)
     {
-        const auto magic = word(0, false);
-        if (magic && *magic == mo_magic) {
+        if (read_word(0, false) == mo_magic) {
             valid = true;
-        } else if (magic && word(0, true) == mo_magic) {
-            valid = swapped = true;
+        } else if (read_word(0, true) == mo_magic) {
+            valid = big_endian = true;
         }
         // Revisions 0 and 1 share the tables read here.
         const auto revision = word(4);
@@ -90,17 +89,20 @@ public:
 private:
     [[nodiscard]] std::optional<std::uint32_t> word(std::uint64_t at) const
     {
-        return word(at, swapped);
+        if (!valid) {
+            return {};
+        }
+        return read_word(at, big_endian);
     }
 
-    [[nodiscard]] std::optional<std::uint32_t> word(std::uint64_t at, bool big_endian) const
+    [[nodiscard]] std::optional<std::uint32_t> read_word(std::uint64_t at, bool big) const
     {
-        if ((at != 0 && !valid) || at + 4 > bytes.size()) {
+        if (at + 4 > bytes.size()) {
             return {};
         }
         std::uint32_t value = 0;
         for (std::size_t i = 0; i < 4; ++i) {
-            const auto byte = static_cast<std::uint8_t>(bytes[at + (big_endian ? i : 3 - i)]);
+            const auto byte = static_cast<std::uint8_t>(bytes[at + (big ? i : 3 - i)]);
             value = (value << 8U) | byte;
         }
         return value;
@@ -108,7 +110,7 @@ private:
 
     std::string_view bytes;
     bool valid = false;
-    bool swapped = false;
+    bool big_endian = false;
 };
 
 constexpr std::uint32_t originals = 12;

@@ -1,7 +1,8 @@
 # The catalogues as their sources stand:
 #   cmake -DTEMPLATE=po/windemo.pot -DXGETTEXT=... -DOPTIONS="a|b" -DSOURCES="x|y"
 #         -DSOURCE_DIR=... -P check_catalogue.cmake
-# checks that xgettext makes the template as it is (but for the day it was made); and
+# checks that xgettext finds in the sources the texts of the template, no other, in its order;
+# and
 #   cmake -DTEMPLATE=po/windemo.pot -DCATALOGUE=po/de.po -DMSGFMT=... -P check_catalogue.cmake
 # that msgfmt --check takes the catalogue, which translates each text of the template, and
 # only those, keeping each text's {names} and the prompt's ending.
@@ -9,11 +10,18 @@
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptHelpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/Po.cmake")
 
-# A template's text without its day, the one line that changes each time it is made.
-function(without_day file output)
-  file(READ "${file}" text)
-  string(REGEX REPLACE "\"POT-Creation-Date: [^\n]*\n" "" text "${text}")
-  set(${output} "${text}" PARENT_SCOPE)
+# A template's texts, in their order, a line each: what a template says, whatever version of
+# xgettext wrote it, and however it laid them out.
+function(texts_of file output)
+  demo_read_po("${file}" entries)
+  set(texts "")
+  if(entries_COUNT GREATER 0)
+    math(EXPR last "${entries_COUNT} - 1")
+    foreach(i RANGE ${last})
+      string(APPEND texts "${entries_ID_${i}}\n")
+    endforeach()
+  endif()
+  set(${output} "${texts}" PARENT_SCOPE)
 endfunction()
 
 if(DEFINED XGETTEXT)
@@ -27,8 +35,8 @@ if(DEFINED XGETTEXT)
     file(REMOVE "${made}")
     message(FATAL_ERROR "xgettext failed (${status}): ${errors}")
   endif()
-  without_day("${made}" now)
-  without_day("${TEMPLATE}" kept)
+  texts_of("${made}" now)
+  texts_of("${TEMPLATE}" kept)
   file(REMOVE "${made}")
   if(NOT now STREQUAL kept)
     message(FATAL_ERROR "${TEMPLATE} is not what the sources make: a marked text changed. Make "

@@ -51,7 +51,7 @@ set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_D
                                                               "${DEMO_PO_DIR}/LINGUAS")
 
 # Whether the programs read the catalogues: on the POSIX hosts, but for Apple's, whose C library
-# has no gettext, nor the C11 conversion of characters that the prompt is written with.
+# has no gettext, and where a program cannot find its own folder through /proc.
 set(DEMO_TRANSLATED_PROMPT OFF)
 if(NOT WIN32 AND NOT EMSCRIPTEN AND NOT APPLE)
   set(DEMO_TRANSLATED_PROMPT ON)

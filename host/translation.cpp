@@ -1,13 +1,13 @@
 #include "host/translation.h"
 
 #include <array>
-#include <climits>
 #include <clocale>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cuchar>
 #include <fstream>
+
+#include <langinfo.h>
 
 namespace host {
 namespace {
@@ -100,9 +100,10 @@ private:
         if (at + 4 > bytes.size()) {
             return {};
         }
+        const auto first = static_cast<std::size_t>(at);
         std::uint32_t value = 0;
         for (std::size_t i = 0; i < 4; ++i) {
-            const auto byte = static_cast<std::uint8_t>(bytes[at + (big ? i : 3 - i)]);
+            const auto byte = static_cast<std::uint8_t>(bytes[first + (big ? i : 3 - i)]);
             value = (value << 8U) | byte;
         }
         return value;
@@ -153,6 +154,67 @@ std::optional<std::pair<char32_t, std::size_t>> decode(std::string_view text)
         return {};
     }
     return std::pair{point, length};
+}
+
+enum class Charset : std::uint8_t { utf8, latin1, latin9, ascii };
+
+// A character set by the name nl_langinfo gives it: glibc's "ISO-8859-1" and
+// "ANSI_X3.4-1968", the BSDs' "ISO8859-1" and "US-ASCII", musl's "ASCII".
+std::optional<Charset> charset_named(std::string_view codeset)
+{
+    std::string name;
+    for (const char c : codeset) {
+        if (c != '-' && c != '_') {
+            name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        }
+    }
+    if (name == "UTF8") {
+        return Charset::utf8;
+    }
+    if (name == "ISO88591") {
+        return Charset::latin1;
+    }
+    if (name == "ISO885915") {
+        return Charset::latin9;
+    }
+    if (name == "ANSIX3.41968" || name == "USASCII" || name == "ASCII") {
+        return Charset::ascii;
+    }
+    return {};
+}
+
+// The characters where Latin-9 differs from Latin-1: at each of these bytes, Latin-1 has the
+// code point of the byte's own value, and Latin-9 the one given.
+constexpr std::array<std::pair<char32_t, unsigned char>, 8> latin9_own{{{0x20ac, 0xa4},
+                                                                        {0x0160, 0xa6},
+                                                                        {0x0161, 0xa8},
+                                                                        {0x017d, 0xb4},
+                                                                        {0x017e, 0xb8},
+                                                                        {0x0152, 0xbc},
+                                                                        {0x0153, 0xbd},
+                                                                        {0x0178, 0xbe}}};
+
+// The byte of a code point in a single-byte character set, or nothing where it has none.
+std::optional<char> single_byte(char32_t point, Charset charset)
+{
+    if (point < 0x80) {
+        return static_cast<char>(point);
+    }
+    if (charset == Charset::ascii) {
+        return {};
+    }
+    for (const auto& [own, byte] : latin9_own) {
+        if (charset == Charset::latin9 && point == own) {
+            return static_cast<char>(byte);
+        }
+        if (charset == Charset::latin9 && point == byte) {
+            return {};
+        }
+    }
+    if (point > 0xff) {
+        return {};
+    }
+    return static_cast<char>(point);
 }
 
 // A catalogue is a few hundred bytes; a file far larger is not one of the project's.
@@ -226,21 +288,27 @@ std::optional<std::string_view> find_translation(std::string_view catalogue,
     return {};
 }
 
-std::optional<std::string> in_locale_charset(std::string_view utf8)
+std::optional<std::string> in_charset(std::string_view utf8, std::string_view codeset)
 {
+    const auto charset = charset_named(codeset);
+    if (!charset) {
+        return {};
+    }
     std::string converted;
-    std::mbstate_t state{};
-    std::array<char, MB_LEN_MAX> bytes{};
     while (!utf8.empty()) {
         const auto character = decode(utf8);
         if (!character) {
             return {};
         }
-        const std::size_t length = std::c32rtomb(bytes.data(), character->first, &state);
-        if (length == static_cast<std::size_t>(-1)) {
-            return {};
+        if (*charset == Charset::utf8) {
+            converted.append(utf8.substr(0, character->second));
+        } else {
+            const auto byte = single_byte(character->first, *charset);
+            if (!byte) {
+                return {};
+            }
+            converted += *byte;
         }
-        converted.append(bytes.data(), length);
         utf8.remove_prefix(character->second);
     }
     return converted;
@@ -265,7 +333,7 @@ std::string translated(std::string_view original, const std::string& folder,
             continue;
         }
         if (const auto text = find_translation(*catalogue, original)) {
-            return in_locale_charset(*text).value_or(std::string(original));
+            return in_charset(*text, nl_langinfo(CODESET)).value_or(std::string(original));
         }
     }
     return std::string(original);

@@ -25,9 +25,11 @@ std::vector<std::string> catalogue_names(std::string_view messages_locale,
 std::optional<std::string_view> find_translation(std::string_view catalogue,
                                                  std::string_view original);
 
-// UTF-8 text in the character set of the current LC_CTYPE locale, or nothing where the text is
-// not UTF-8 or a character has no bytes there.
-std::optional<std::string> in_locale_charset(std::string_view utf8);
+// UTF-8 text in the character set that nl_langinfo(CODESET) names, as any of the C libraries
+// spell it: UTF-8, Latin-1 (ISO-8859-1), Latin-9 (ISO-8859-15) or ASCII. Nothing where the text
+// is not UTF-8, a character has no byte there, or the character set is another: converting to
+// those would take the C library's run-time modules, which a static program cannot count on.
+std::optional<std::string> in_charset(std::string_view utf8, std::string_view codeset);
 
 // `original` translated into the language that the environment asks for messages in, from the
 // catalogue of `domain` found in `folder` (folder/LANGUAGE/LC_MESSAGES/domain.mo), in the

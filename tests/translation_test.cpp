@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -176,43 +175,61 @@ TEST(BuiltCatalogue, HoldsThePrompt)
     EXPECT_EQ(host::find_translation(bytes, host::pause_prompt), DEMO_GERMAN_PROMPT);
 }
 
-// The character set is the LC_CTYPE locale's: each row sets it, and the test puts it back.
 struct Conversion : rows::Row {
-    const char* ctype_locale;
+    const char* codeset;
     std::string text;
     std::optional<std::string> bytes;
 };
 
-class InLocaleCharset : public testing::TestWithParam<Conversion> {
-protected:
-    void TearDown() override { static_cast<void>(std::setlocale(LC_CTYPE, "C")); }
-};
+class InCharset : public testing::TestWithParam<Conversion> {};
 
-TEST_P(InLocaleCharset, GivesTheTerminalsBytesOrNothing)
+TEST_P(InCharset, GivesTheTerminalsBytesOrNothing)
 {
     const Conversion& row = GetParam();
-    ASSERT_NE(std::setlocale(LC_CTYPE, row.ctype_locale), nullptr) << row.ctype_locale;
-    EXPECT_EQ(host::in_locale_charset(row.text), row.bytes);
+    EXPECT_EQ(host::in_charset(row.text, row.codeset), row.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Charsets, InLocaleCharset,
+    Charsets, InCharset,
     testing::Values(
-        Conversion{{"utf8_as_it_is"}, "C.UTF-8", "Drücken 続行 😀", "Drücken 続行 😀"},
-        Conversion{{"ascii_in_c"}, "C", "Press any key", "Press any key"},
-        Conversion{{"non_ascii_not_in_c"}, "C", "Drücken", std::nullopt},
-        Conversion{{"empty"}, "C", "", ""},
-        Conversion{{"stray_continuation"}, "C.UTF-8", "\x80", std::nullopt},
-        Conversion{{"cut_short"}, "C.UTF-8", "\xe2\x82", std::nullopt},
-        Conversion{{"cut_by_ascii"}, "C.UTF-8", "\xc3x", std::nullopt},
-        Conversion{{"overlong_two_bytes"}, "C.UTF-8", "\xc0\xaf", std::nullopt},
-        Conversion{{"overlong_three_bytes"}, "C.UTF-8", "\xe0\x80\xaf", std::nullopt},
-        Conversion{{"overlong_four_bytes"}, "C.UTF-8", "\xf0\x8f\xbf\xbf", std::nullopt},
-        Conversion{{"surrogate"}, "C.UTF-8", "\xed\xa0\x80", std::nullopt},
-        Conversion{{"beyond_unicode"}, "C.UTF-8", "\xf4\x90\x80\x80", std::nullopt},
-        Conversion{{"last_code_point"}, "C.UTF-8", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
-        Conversion{{"lowest_two_byte"}, "C.UTF-8", "\xc2\x80", "\xc2\x80"},
-        Conversion{{"highest_three_byte"}, "C.UTF-8", "\xef\xbf\xbd", "\xef\xbf\xbd"}),
+        Conversion{{"utf8_as_it_is"}, "UTF-8", "Drücken 続行 😀", "Drücken 続行 😀"},
+        Conversion{{"utf8_spelled_utf8"}, "utf8", "Drücken", "Drücken"},
+        Conversion{{"latin1"},
+                   "ISO-8859-1",
+                   "Drücken ¤ ÿ",
+                   "Dr\xfc"
+                   "cken \xa4 \xff"},
+        Conversion{{"latin1_spelled_by_the_bsds"}, "ISO8859-1", "für", "f\xfcr"},
+        Conversion{{"latin1_lacks_the_euro"}, "ISO-8859-1", "5 €", std::nullopt},
+        Conversion{
+            {"latin1_lacks_a_typographic_apostrophe"}, "ISO-8859-1", "qu’écrit", std::nullopt},
+        Conversion{{"latin1_lacks_cyrillic"}, "ISO-8859-1", "Нажмите", std::nullopt},
+        Conversion{{"latin9"},
+                   "ISO-8859-15",
+                   "für 5 € Œuvre",
+                   "f\xfcr 5 \xa4 \xbc"
+                   "uvre"},
+        Conversion{{"latin9_lacks_the_currency_sign"}, "ISO-8859-15", "¤", std::nullopt},
+        Conversion{{"latin9_lacks_one_half"}, "ISO-8859-15", "½", std::nullopt},
+        Conversion{{"latin9_keeps_latin1s_others"}, "ISO-8859-15", "ÿ é", "\xff \xe9"},
+        Conversion{{"ascii_in_glibcs_c_locale"}, "ANSI_X3.4-1968", "Press", "Press"},
+        Conversion{{"ascii_lacks_umlauts"}, "ANSI_X3.4-1968", "Drücken", std::nullopt},
+        Conversion{{"ascii_spelled_by_the_bsds"}, "US-ASCII", "key", "key"},
+        Conversion{{"ascii_spelled_by_musl"}, "ASCII", "ü", std::nullopt},
+        Conversion{{"another_charset"}, "KOI8-R", "Нажмите", std::nullopt},
+        Conversion{{"no_charset"}, "", "key", std::nullopt}, Conversion{{"empty"}, "UTF-8", "", ""},
+        Conversion{{"stray_continuation"}, "UTF-8", "\x80", std::nullopt},
+        Conversion{{"cut_short"}, "UTF-8", "\xe2\x82", std::nullopt},
+        Conversion{{"cut_by_ascii"}, "UTF-8", "\xc3x", std::nullopt},
+        Conversion{{"overlong_two_bytes"}, "UTF-8", "\xc0\xaf", std::nullopt},
+        Conversion{{"overlong_three_bytes"}, "UTF-8", "\xe0\x80\xaf", std::nullopt},
+        Conversion{{"overlong_four_bytes"}, "UTF-8", "\xf0\x8f\xbf\xbf", std::nullopt},
+        Conversion{{"surrogate"}, "UTF-8", "\xed\xa0\x80", std::nullopt},
+        Conversion{{"beyond_unicode"}, "UTF-8", "\xf4\x90\x80\x80", std::nullopt},
+        Conversion{{"last_code_point"}, "UTF-8", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
+        Conversion{{"lowest_two_byte"}, "UTF-8", "\xc2\x80", "\xc2\x80"},
+        Conversion{{"highest_three_byte"}, "UTF-8", "\xef\xbf\xbd", "\xef\xbf\xbd"},
+        Conversion{{"ill_formed_even_for_latin1"}, "ISO-8859-1", "\xfc", std::nullopt}),
     rows::Name{});
 
 } // namespace

@@ -1,9 +1,8 @@
 # The C library functions that the POSIX programs and their test harness call, each with the
 # systems whose C library has it: glibc and musl (Linux), macOS, FreeBSD, OpenBSD and NetBSD.
 # A function that is called but not listed here fails the check until it is added, and so does
-# one listed without all of the systems that the build's code is for (tests/CMakeLists.txt).
-# "all" stands for the six. Each system's own manual pages are the source; a doubt is said
-# beside the entry.
+# one listed without all six. "all" stands for the six. Each system's own manual pages are the
+# source; a doubt is said beside the entry.
 set(c_library_functions
     # <unistd.h>
     _exit=all
@@ -59,6 +58,8 @@ set(c_library_functions
     getenv=all
     # <locale.h>: newlocale and freelocale on OpenBSD since 6.2 (2017), NetBSD since 7.0 (2015).
     setlocale=all
+    # <langinfo.h>
+    nl_langinfo=all
     newlocale=all
     freelocale=all
     # <unistd.h>'s, where _GNU_SOURCE or _BSD_SOURCE ask for it; macOS's crt_externs gives it too.
@@ -116,8 +117,7 @@ set(c_library_functions
     errno=all
     assert=all
     # Calls that some of the six lack, listed so that reaching for one says where it fails.
-    # <uchar.h>: macOS has neither it nor libc++'s <cuchar>, so its prompt stays English.
-    c32rtomb=glibc|musl|freebsd|openbsd|netbsd
+
     pipe2=glibc|musl|freebsd|openbsd|netbsd
     sigtimedwait=glibc|musl|freebsd|netbsd
     signalfd=glibc|musl

@@ -1,17 +1,12 @@
 # Lists what the given objects call in the C library and checks it against c_library.cmake:
-# every function must be there, and there for each of the systems the objects are built for
-# (HOSTS, all six where not given).
-#   cmake -DNM=... -DOBJECTS="a.o|b.o" [-DMACHO=ON] [-DHOSTS="glibc|musl|..."] -P check_c_library.cmake
+# every function must be there, and there for all six systems.
+#   cmake -DNM=... -DOBJECTS="a.o|b.o" [-DMACHO=ON] -P check_c_library.cmake
 # Mach-O names carry a leading underscore and sometimes a $-suffix for the variant they bind.
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptHelpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/c_library.cmake")
 
 set(six glibc musl macos freebsd openbsd netbsd)
-set(hosts ${six})
-if(DEFINED HOSTS)
-  string(REPLACE "|" ";" hosts "${HOSTS}")
-endif()
 
 string(REPLACE "|" ";" objects "${OBJECTS}")
 # POSIX's format, which GNU's and LLVM's nm both write alike: "name U" for each undefined name.
@@ -41,13 +36,11 @@ foreach(symbol IN LISTS undefined)
   endif()
   if(NOT systems STREQUAL "all")
     string(REPLACE "|" ";" systems "${systems}")
-    set(missing ${hosts})
+    set(missing ${six})
     list(REMOVE_ITEM missing ${systems})
-    if(missing)
-      list(JOIN missing ", " missing)
-      string(APPEND failures "  ${symbol}: not on ${missing}\n")
-      continue()
-    endif()
+    list(JOIN missing ", " missing)
+    string(APPEND failures "  ${symbol}: not on ${missing}\n")
+    continue()
   endif()
   list(APPEND checked "${name}")
 endforeach()
@@ -60,5 +53,4 @@ if(NOT checked)
 endif()
 list(REMOVE_DUPLICATES checked)
 list(LENGTH checked count)
-list(JOIN hosts ", " hosts)
-message(STATUS "${count} C library functions, each on ${hosts}")
+message(STATUS "${count} C library functions, each on all six systems")

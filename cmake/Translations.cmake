@@ -5,6 +5,7 @@
 # and in every layout; the web pages read them as translations.js. Windows needs none: cmd's
 # own pause speaks the user's language.
 
+include(Checks)
 include(Po)
 
 set(DEMO_TEXT_DOMAIN "${PROJECT_NAME}")
@@ -30,14 +31,11 @@ set(DEMO_PAUSE_PROMPT "${CMAKE_MATCH_1}")
 function(demo_catalogue_prompt language output)
   demo_read_po("${DEMO_PO_DIR}/${language}.po" po)
   set(prompt "")
-  if(po_COUNT GREATER 0)
-    math(EXPR last "${po_COUNT} - 1")
-    foreach(i RANGE ${last})
-      if(po_ID_${i} STREQUAL DEMO_PAUSE_PROMPT)
-        set(prompt "${po_STR_${i}}")
-      endif()
-    endforeach()
-  endif()
+  foreach(i IN LISTS po_ENTRIES)
+    if(po_ID_${i} STREQUAL DEMO_PAUSE_PROMPT)
+      set(prompt "${po_STR_${i}}")
+    endif()
+  endforeach()
   if(prompt STREQUAL "")
     message(FATAL_ERROR "po/${language}.po does not translate the prompt")
   endif()
@@ -61,17 +59,22 @@ endif()
 file(RELATIVE_PATH DEMO_LOCALE_FROM_PROGRAMS "/${CMAKE_INSTALL_BINDIR}"
      "/${CMAKE_INSTALL_LOCALEDIR}")
 
+# The tools that make the template and the catalogues, which the checks use too.
+demo_find_tool(msgfmt)
+demo_find_tool(xgettext)
+
 # The catalogues of the programs, where DEMO_TRANSLATED_PROMPT: made by msgfmt into the build
 # tree (DEMO_LOCALE_BUILD_DIR, where the built programs find them) by the target catalogues,
 # and installed in each layout.
+set(DEMO_LOCALE_BUILD_DIR "${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LOCALEDIR}")
 function(demo_add_catalogues)
   if(NOT DEMO_TRANSLATED_PROMPT)
     return()
   endif()
-  find_program(DEMO_MSGFMT msgfmt)
-  if(NOT DEMO_MSGFMT)
-    message(FATAL_ERROR "The prompt's catalogues are made by msgfmt, which this build did not "
-                        "find: install Debian's gettext")
+  if(NOT DEMO_TOOL_msgfmt)
+    demo_tool_and_package(msgfmt tool)
+    message(FATAL_ERROR "The prompt's catalogues are made by ${tool}, which this build did not "
+                        "find")
   endif()
   set(made "")
   foreach(language IN LISTS DEMO_LANGUAGES)
@@ -79,7 +82,7 @@ function(demo_add_catalogues)
     set(catalogue "${DEMO_LOCALE_BUILD_DIR}/${language}/LC_MESSAGES/${DEMO_TEXT_DOMAIN}.mo")
     add_custom_command(
       OUTPUT "${catalogue}"
-      COMMAND "${DEMO_MSGFMT}" --check -o "${catalogue}" "${DEMO_PO_DIR}/${language}.po"
+      COMMAND "${DEMO_TOOL_msgfmt}" --check -o "${catalogue}" "${DEMO_PO_DIR}/${language}.po"
       DEPENDS "${DEMO_PO_DIR}/${language}.po"
       VERBATIM)
     list(APPEND made "${catalogue}")
@@ -90,16 +93,13 @@ function(demo_add_catalogues)
   endforeach()
   add_custom_target(catalogues ALL DEPENDS ${made})
 endfunction()
-set(DEMO_LOCALE_BUILD_DIR "${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LOCALEDIR}")
 
 # The template made again from the sources: `cmake --build --preset gcc --target pot`, after a
 # marked text changed.
-list(TRANSFORM DEMO_TRANSLATED_SOURCES PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE sources)
-find_program(DEMO_XGETTEXT xgettext)
-if(DEMO_XGETTEXT)
+if(DEMO_TOOL_xgettext)
   add_custom_target(
     pot
-    COMMAND "${DEMO_XGETTEXT}" ${DEMO_XGETTEXT_OPTIONS} -o "${DEMO_POT}" ${DEMO_TRANSLATED_SOURCES}
+    COMMAND "${DEMO_TOOL_xgettext}" ${DEMO_XGETTEXT_OPTIONS} -o "${DEMO_POT}" ${DEMO_TRANSLATED_SOURCES}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     COMMENT "Making ${DEMO_POT} from the sources"
     VERBATIM)

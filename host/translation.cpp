@@ -203,12 +203,14 @@ std::optional<char> single_byte(char32_t point, Charset charset)
     if (charset == Charset::ascii) {
         return {};
     }
-    for (const auto& [own, byte] : latin9_own) {
-        if (charset == Charset::latin9 && point == own) {
-            return static_cast<char>(byte);
-        }
-        if (charset == Charset::latin9 && point == byte) {
-            return {};
+    if (charset == Charset::latin9) {
+        for (const auto& [own, byte] : latin9_own) {
+            if (point == own) {
+                return static_cast<char>(byte);
+            }
+            if (point == byte) {
+                return {};
+            }
         }
     }
     if (point > 0xff) {

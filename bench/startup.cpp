@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run) {
         for (std::size_t e = 0; e < environments.size(); ++e) {
             for (std::size_t i = 0; i < programs.size(); ++i) {
-                samples[e * programs.size() + i].push_back(
+                samples[(e * programs.size()) + i].push_back(
                     run_once(programs[i].c_str(), streams, env_of(e)));
             }
         }
@@ -112,8 +112,8 @@ int main(int argc, char** argv)
     for (std::size_t i = 0; i < programs.size(); i += 2) {
         for (std::size_t e = 0; e < environments.size(); ++e) {
             const char* where = variables.empty() ? "(this one's)" : variables[e].c_str();
-            const double floor = median(samples[e * programs.size() + i]);
-            const double cost = median(samples[e * programs.size() + i + 1]);
+            const double floor = median(samples[(e * programs.size()) + i]);
+            const double cost = median(samples[(e * programs.size()) + i + 1]);
             std::printf("%-8d %12.1f %8s  %-18s %s\n", runs, floor, "1", where,
                         programs[i].c_str());
             std::printf("%-8d %12.1f %8.3f  %-18s %s\n", runs, cost, cost / floor, where,

@@ -66,7 +66,7 @@ demo_find_tool(xgettext)
 # The catalogues of the programs, where DEMO_TRANSLATED_PROMPT: made by msgfmt into the build
 # tree (DEMO_LOCALE_BUILD_DIR, where the built programs find them) by the target catalogues,
 # and installed in each layout.
-set(DEMO_LOCALE_BUILD_DIR "${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LOCALEDIR}")
+set(DEMO_LOCALE_BUILD_DIR "${DEMO_BUILD_TREE}/${CMAKE_INSTALL_LOCALEDIR}")
 function(demo_add_catalogues)
   if(NOT DEMO_TRANSLATED_PROMPT)
     return()
@@ -79,9 +79,12 @@ function(demo_add_catalogues)
   set(made "")
   foreach(language IN LISTS DEMO_LANGUAGES)
     set(folder "${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES")
-    set(catalogue "${DEMO_LOCALE_BUILD_DIR}/${language}/LC_MESSAGES/${DEMO_TEXT_DOMAIN}.mo")
+    set(built_folder "${DEMO_LOCALE_BUILD_DIR}/${language}/LC_MESSAGES")
+    set(catalogue "${built_folder}/${DEMO_TEXT_DOMAIN}.mo")
+    # Ninja makes the folder of a command's output; Make and the IDEs' generators do not.
     add_custom_command(
       OUTPUT "${catalogue}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${built_folder}"
       COMMAND "${DEMO_TOOL_msgfmt}" --check -o "${catalogue}" "${DEMO_PO_DIR}/${language}.po"
       DEPENDS "${DEMO_PO_DIR}/${language}.po"
       VERBATIM)

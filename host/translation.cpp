@@ -77,7 +77,7 @@ public:
         if (!start) {
             return {};
         }
-        const std::uint64_t entry = *start + std::uint64_t{8} * i;
+        const std::uint64_t entry = *start + (std::uint64_t{8} * i);
         const auto length = word(entry);
         const auto offset = word(entry + 4);
         if (!length || !offset || std::uint64_t{*offset} + *length > bytes.size()) {
@@ -320,10 +320,12 @@ std::string translated(std::string_view original, const std::string& folder,
                        std::string_view domain)
 {
     // A locale the machine has not got leaves the C locale, and the original.
-    const char* messages = std::setlocale(LC_MESSAGES, "");
-    if (messages == nullptr) {
+    const char* set = std::setlocale(LC_MESSAGES, "");
+    if (set == nullptr) {
         return std::string(original);
     }
+    // The name lasts only until the next setlocale, which may write over it.
+    const std::string messages = set;
     // Where LC_CTYPE's locale is missing, the C locale's ASCII can still show an ASCII text.
     static_cast<void>(std::setlocale(LC_CTYPE, ""));
     const char* language = std::getenv("LANGUAGE");

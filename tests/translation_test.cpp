@@ -69,7 +69,7 @@ struct Entry {
 void put_word(std::string& bytes, std::uint32_t word, bool big_endian)
 {
     for (int i = 0; i < 4; ++i) {
-        const int shift = big_endian ? 24 - 8 * i : 8 * i;
+        const int shift = big_endian ? 24 - (8 * i) : 8 * i;
         bytes += static_cast<char>((word >> static_cast<unsigned>(shift)) & 0xffU);
     }
 }
@@ -79,8 +79,8 @@ std::string catalogue(const std::vector<Entry>& entries, bool big_endian = false
 {
     const auto count = static_cast<std::uint32_t>(entries.size());
     const std::uint32_t originals = 28;
-    const std::uint32_t translations = originals + 8 * count;
-    std::uint32_t offset = translations + 8 * count;
+    const std::uint32_t translations = originals + (8 * count);
+    std::uint32_t offset = translations + (8 * count);
     std::string header;
     for (const std::uint32_t word :
          {0x950412deU, revision, count, originals, translations, 0U, 0U}) {
@@ -100,8 +100,9 @@ std::string catalogue(const std::vector<Entry>& entries, bool big_endian = false
     return header + tables + strings;
 }
 
-const std::vector<Entry> german{{"Run again", "Erneut ausführen"},
-                                {"Press any key", "Drücken Sie eine Taste"}};
+const std::vector<Entry> german{
+    {.original = "Run again", .translation = "Erneut ausführen"},
+    {.original = "Press any key", .translation = "Drücken Sie eine Taste"}};
 
 struct Lookup : rows::Row {
     std::string bytes;

@@ -150,7 +150,8 @@ public:
     Latin1Locale()
     {
         const std::string output = dir.file(name);
-        std::vector<std::string> words{"localedef", "-i", "de_DE", "-f", "ISO-8859-1", output};
+        const std::vector<std::string> words{"localedef", "-i",         "de_DE",
+                                             "-f",        "ISO-8859-1", output};
         const CStringArray argv(words);
         posix_spawn_file_actions_t actions{};
         posix_spawn_file_actions_init(&actions);
@@ -219,25 +220,25 @@ Lacking what_is_lacking(const Setting& setting)
             }
             const std::string locale = variable.substr(variable.find('=') + 1);
             if (!has_locale(locale.c_str())) {
-                return {"no locale " + locale +
-                            " on this machine: scripts/install-toolchains generates it",
-                        true};
+                return {.why = "no locale " + locale +
+                               " on this machine: scripts/install-toolchains generates it",
+                        .installable = true};
             }
         }
         break;
     case Needs::missing_locale:
         if (every_locale) {
-            return {"this C library has every locale (musl): none is missing"};
+            return {.why = "this C library has every locale (musl): none is missing"};
         }
         break;
     case Needs::latin1:
         if (every_locale) {
-            return {"this C library's locales are all UTF-8 (musl)"};
+            return {.why = "this C library's locales are all UTF-8 (musl)"};
         }
         if (!latin1_locale().ready()) {
-            return {std::string("localedef could not make ") + Latin1Locale::name +
-                        " (it needs Debian's locales): scripts/install-toolchains installs it",
-                    true};
+            return {.why = std::string("localedef could not make ") + Latin1Locale::name +
+                           " (it needs Debian's locales): scripts/install-toolchains installs it",
+                    .installable = true};
         }
         break;
     }

@@ -24,6 +24,8 @@ set(demo_tool_packages
     rpm=rpm
     rpmbuild=rpm
     rpmlint=rpmlint
+    clang-tidy-19=clang-tidy-19
+    run-clang-tidy-19=clang-tidy-19
     msgfmt=gettext
     xgettext=gettext
     mandoc=mandoc

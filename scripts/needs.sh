@@ -14,6 +14,7 @@
 # shellcheck disable=SC2034
 suite_parts='
 lint: the linters of the first step, shellcheck and actionlint
+generators: the builds with the default generator of CMake, as a distribution makes it, and with a multi-config one
 windows: the 32-bit Windows programs and the .zip, their tests under Wine
 web: the web pages and their .zip, built with Emscripten, their tests under Node.js and in Chromium
 arm: the ARM Linux programs and packages, their tests under qemu-user
@@ -30,6 +31,9 @@ suite_needs='
 lint shellcheck shellcheck
 lint node nodejs
 lint npm npm
+# The build as debhelper makes it: with Make, and the flags of dpkg-buildflags.
+generators make make
+generators dpkg-buildflags dpkg-dev
 # The Windows programs; mandoc renders the pages of the .zip as text, and col cleans them in
 # its check.
 windows i686-w64-mingw32-g++-posix g++-mingw-w64-i686
@@ -57,6 +61,10 @@ zig-download openssl openssl
 # The checks of the manual pages (with mandoc), of the .deb, and of the .rpm, which rpmbuild
 # makes; and the checks that read the words of a tool, run again in Turkish (dotted and dotless
 # i), German (day and month names) and Estonian (z after s).
+# The clang-tidy of Debian 13, which Debian 12 has as a package of its own, over the sources of
+# the clang build.
+tests clang-tidy-19 clang-tidy-19
+tests run-clang-tidy-19 clang-tidy-19
 tests groff groff-base
 tests lintian lintian
 tests rpmbuild rpm

@@ -48,10 +48,10 @@ list(REMOVE_ITEM DEMO_LANGUAGES "")
 set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                                                               "${DEMO_PO_DIR}/LINGUAS")
 
-# Whether the programs read the catalogues: on the POSIX hosts, but for Apple's, whose C library
-# has no gettext, and where a program cannot find its own folder through /proc.
+# Whether the programs read the catalogues: on the POSIX hosts, which read them themselves, with
+# no gettext of the C library's.
 set(DEMO_TRANSLATED_PROMPT OFF)
-if(NOT WIN32 AND NOT EMSCRIPTEN AND NOT APPLE)
+if(NOT WIN32 AND NOT EMSCRIPTEN)
   set(DEMO_TRANSLATED_PROMPT ON)
 endif()
 

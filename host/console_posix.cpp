@@ -3,28 +3,27 @@
 // command is done here instead: it starts no process, and of the environment it reads only what
 // chooses the prompt's language, as the Windows console's prompt follows the user's.
 
+#include "host/catalogues.h"
 #include "host/console.h"
 #include "host/key.h"
 #include "host/pause_prompt.h"
 #include "host/signal_guard.h"
-#if DEMO_TRANSLATED_PROMPT
 #include "host/translation.h"
-#endif
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include <langinfo.h>
 #include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
-#if DEMO_TRANSLATED_PROMPT
-#include <climits>
-#endif
 
 namespace host {
 namespace {
@@ -61,38 +60,29 @@ void set_mode(const termios& mode)
     }
 }
 
-#if DEMO_TRANSLATED_PROMPT
-// The catalogues lie where every layout puts them from the program's own folder, so that an
-// unpacked archive finds its own. A system that cannot tell that folder (no /proc) leaves the
-// prompt English.
-std::string catalogue_folder()
-{
-    std::string path(PATH_MAX, '\0');
-    for (const char* self : {"/proc/self/exe", "/proc/curproc/exe"}) {
-        const ssize_t length = readlink(self, path.data(), path.size());
-        if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
-            path.resize(static_cast<std::size_t>(length));
-            return path.substr(0, path.rfind('/') + 1) + DEMO_LOCALE_FROM_PROGRAMS;
-        }
-    }
-    return {};
-}
-
 // Looked up only now that it is shown, so that a program that never waits never reads a
-// catalogue.
+// catalogue. The catalogues lie where every layout puts them from the program's own folder, so
+// that an unpacked archive finds its own; a system that cannot tell that folder leaves the
+// prompt English.
 std::string translated_prompt()
 {
-    const std::string folder = catalogue_folder();
-    return folder.empty() ? pause_prompt : translated(pause_prompt, folder, DEMO_TEXT_DOMAIN);
+    const auto folder = catalogue_folder(program_path(), DEMO_LOCALE_FROM_PROGRAMS);
+    // A locale the machine has not got leaves the C locale, and the original.
+    const char* messages = folder ? std::setlocale(LC_MESSAGES, "") : nullptr;
+    if (messages == nullptr) {
+        return pause_prompt;
+    }
+    // The name lasts only until the next setlocale, which may write over it.
+    const std::string messages_locale = messages;
+    // Where LC_CTYPE's locale is missing, the C locale's ASCII can still show an ASCII text.
+    static_cast<void>(std::setlocale(LC_CTYPE, ""));
+    const char* language = std::getenv("LANGUAGE");
+    const MessageLocale locale{.messages = messages_locale,
+                               .language = language != nullptr ? language : "",
+                               .codeset = nl_langinfo(CODESET)};
+    return translated(pause_prompt, locale, DEMO_TEXT_DOMAIN,
+                      [&](const std::string& path) { return read_catalogue(*folder, path); });
 }
-#else
-// This C library has no catalogues to read (macOS's has no gettext): the prompt is English.
-std::string translated_prompt()
-{
-    return pause_prompt;
-}
-#endif
-
 enum class Wake : std::uint8_t { input, quiet, signal, failed };
 
 // Sleeps until the keyboard has input, a watched signal arrives, or the timeout (when given)

@@ -1,13 +1,12 @@
 #include "host/translation.h"
 
+#include <algorithm>
 #include <array>
-#include <clocale>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
+#include <set>
 
-#include <langinfo.h>
+#include <sys/stat.h>
 
 namespace host {
 namespace {
@@ -15,36 +14,46 @@ namespace {
 constexpr std::string_view name_characters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
 
+// A modifier may hold a '.' too (`de_DE@euro.UTF-8`): the name stays one folder's all the same.
+constexpr std::string_view modifier_characters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-.";
+
 bool is_safe_name(std::string_view name)
 {
     return name.find_first_not_of(name_characters) == std::string_view::npos;
 }
 
 // The catalogues one locale or language name gives, most specific first, as gettext orders
-// them: the modifier counts for more than the territory.
+// them: the modifier counts for more than the territory. The name's parts are split as
+// gettext splits them: the territory and the character set end at '.' or '@', and the modifier
+// runs to the end, '.' and all.
 void add_variants(std::string_view name, std::vector<std::string>& names)
 {
-    const std::size_t at = name.find('@');
-    std::string_view modifier = at == std::string_view::npos ? "" : name.substr(at);
-    if (modifier == "@") {
-        modifier = "";
+    const std::size_t language_end = std::min(name.find_first_of("_.@"), name.size());
+    const std::string_view language = name.substr(0, language_end);
+    std::string_view rest = name.substr(language_end);
+    std::string_view territory;
+    if (rest.starts_with('_')) {
+        const std::size_t end = std::min(rest.find_first_of(".@"), rest.size());
+        territory = rest.substr(0, end);
+        rest.remove_prefix(end);
     }
-    std::string_view base = name.substr(0, at);
-    base = base.substr(0, base.find('.'));
-    const std::string_view language = base.substr(0, base.find('_'));
-    if (language.empty() || !is_safe_name(base) ||
-        !is_safe_name(modifier.empty() ? modifier : modifier.substr(1))) {
+    const std::size_t at = rest.find('@');
+    const std::string_view modifier = at == std::string_view::npos ? "" : rest.substr(at + 1);
+    if (language.empty() || !is_safe_name(language) ||
+        !is_safe_name(territory.empty() ? territory : territory.substr(1)) ||
+        modifier.find_first_not_of(modifier_characters) != std::string_view::npos) {
         return;
     }
-    const bool has_territory = language.size() != base.size();
+    const std::string base = std::string(language).append(territory);
     if (!modifier.empty()) {
-        if (has_territory) {
-            names.emplace_back(std::string(base).append(modifier));
+        if (!territory.empty()) {
+            names.push_back(base + "@" + std::string(modifier));
         }
-        names.emplace_back(std::string(language).append(modifier));
+        names.push_back(std::string(language) + "@" + std::string(modifier));
     }
-    if (has_territory) {
-        names.emplace_back(base);
+    if (!territory.empty()) {
+        names.push_back(base);
     }
     names.emplace_back(language);
 }
@@ -219,24 +228,10 @@ std::optional<char> single_byte(char32_t point, Charset charset)
     return static_cast<char>(point);
 }
 
-// A catalogue is a few hundred bytes; a file far larger is not one of the project's.
-constexpr std::streamsize largest_catalogue = 1 << 20;
-
-std::optional<std::string> read_catalogue(const std::string& path)
+// The code points that a terminal takes for commands: C0, DEL and C1.
+bool is_control(char32_t point)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes;
-    std::array<char, 4096> block{};
-    while (file.read(block.data(), block.size()) || file.gcount() > 0) {
-        bytes.append(block.data(), static_cast<std::size_t>(file.gcount()));
-        if (static_cast<std::streamsize>(bytes.size()) > largest_catalogue) {
-            return {};
-        }
-    }
-    if (bytes.empty()) {
-        return {};
-    }
-    return bytes;
+    return point < 0x20 || (point >= 0x7f && point < 0xa0);
 }
 
 } // namespace
@@ -245,7 +240,8 @@ std::vector<std::string> catalogue_names(std::string_view messages_locale,
                                          std::string_view language)
 {
     std::vector<std::string> names;
-    if (messages_locale.empty() || messages_locale == "C" || messages_locale == "POSIX") {
+    const auto is_c = [](std::string_view name) { return name == "C" || name == "POSIX"; };
+    if (messages_locale.empty() || is_c(messages_locale)) {
         return names;
     }
     if (language.empty()) {
@@ -254,10 +250,22 @@ std::vector<std::string> catalogue_names(std::string_view messages_locale,
     }
     while (!language.empty()) {
         const std::size_t colon = language.find(':');
-        add_variants(language.substr(0, colon), names);
+        const std::string_view entry = language.substr(0, colon);
+        if (is_c(entry)) {
+            break;
+        }
+        add_variants(entry, names);
         language = colon == std::string_view::npos ? "" : language.substr(colon + 1);
     }
-    return names;
+    // A name LANGUAGE gives again is no new catalogue: each is looked for once.
+    std::vector<std::string> once;
+    std::set<std::string_view> seen;
+    for (const std::string& name : names) {
+        if (seen.insert(name).second) {
+            once.push_back(name);
+        }
+    }
+    return once;
 }
 
 std::optional<std::string_view> find_translation(std::string_view catalogue,
@@ -292,20 +300,21 @@ std::optional<std::string_view> find_translation(std::string_view catalogue,
 
 std::optional<std::string> in_charset(std::string_view utf8, std::string_view codeset)
 {
-    const auto charset = charset_named(codeset);
-    if (!charset) {
+    if (codeset.empty()) {
         return {};
     }
+    // Any other set shows ASCII as it is.
+    const Charset charset = charset_named(codeset).value_or(Charset::ascii);
     std::string converted;
     while (!utf8.empty()) {
         const auto character = decode(utf8);
-        if (!character) {
+        if (!character || is_control(character->first)) {
             return {};
         }
-        if (*charset == Charset::utf8) {
+        if (charset == Charset::utf8) {
             converted.append(utf8.substr(0, character->second));
         } else {
-            const auto byte = single_byte(character->first, *charset);
+            const auto byte = single_byte(character->first, charset);
             if (!byte) {
                 return {};
             }
@@ -316,31 +325,76 @@ std::optional<std::string> in_charset(std::string_view utf8, std::string_view co
     return converted;
 }
 
-std::string translated(std::string_view original, const std::string& folder,
-                       std::string_view domain)
+std::string translated(std::string_view original, const MessageLocale& locale,
+                       std::string_view domain, const CatalogueReader& read)
 {
-    // A locale the machine has not got leaves the C locale, and the original.
-    const char* set = std::setlocale(LC_MESSAGES, "");
-    if (set == nullptr) {
-        return std::string(original);
-    }
-    // The name lasts only until the next setlocale, which may write over it.
-    const std::string messages = set;
-    // Where LC_CTYPE's locale is missing, the C locale's ASCII can still show an ASCII text.
-    static_cast<void>(std::setlocale(LC_CTYPE, ""));
-    const char* language = std::getenv("LANGUAGE");
-    for (const std::string& name : catalogue_names(messages, language != nullptr ? language : "")) {
-        std::string path = folder;
-        path.append("/").append(name).append("/LC_MESSAGES/").append(domain).append(".mo");
-        const auto catalogue = read_catalogue(path);
+    for (const std::string& name : catalogue_names(locale.messages, locale.language)) {
+        const auto catalogue = read(name + "/LC_MESSAGES/" + std::string(domain) + ".mo");
         if (!catalogue) {
             continue;
         }
         if (const auto text = find_translation(*catalogue, original)) {
-            return in_charset(*text, nl_langinfo(CODESET)).value_or(std::string(original));
+            return in_charset(*text, locale.codeset).value_or(std::string(original));
         }
     }
     return std::string(original);
+}
+
+std::optional<CatalogueFolder> catalogue_folder(std::string_view program,
+                                                std::string_view from_programs)
+{
+    if (!program.starts_with('/')) {
+        return {};
+    }
+    // The folders of the program's path, without the program itself.
+    std::vector<std::string> above;
+    std::string_view rest = program.substr(1);
+    for (std::size_t slash = rest.find('/'); slash != std::string_view::npos;
+         slash = rest.find('/')) {
+        if (slash != 0) {
+            above.emplace_back(rest.substr(0, slash));
+        }
+        rest.remove_prefix(slash + 1);
+    }
+    CatalogueFolder folder;
+    bool descending = false;
+    while (!from_programs.empty()) {
+        const std::size_t slash = from_programs.find('/');
+        const std::string_view step = from_programs.substr(0, slash);
+        from_programs = slash == std::string_view::npos ? "" : from_programs.substr(slash + 1);
+        if (step.empty() || step == ".") {
+            continue;
+        }
+        if (step == "..") {
+            // The way leads up only before it leads down, as a relative path between two
+            // installed folders does.
+            if (descending || above.empty()) {
+                return {};
+            }
+            above.pop_back();
+            continue;
+        }
+        descending = true;
+        folder.below.emplace_back(step);
+    }
+    for (const std::string& name : above) {
+        folder.top.append("/").append(name);
+    }
+    if (folder.top.empty()) {
+        folder.top = "/";
+    }
+    return folder;
+}
+
+bool is_trusted(mode_t mode, uid_t owner, uid_t user, bool group_holds_user_alone)
+{
+    if (owner != 0 && owner != user) {
+        return false;
+    }
+    if ((mode & S_IWOTH) != 0) {
+        return false;
+    }
+    return (mode & S_IWGRP) == 0 || group_holds_user_alone;
 }
 
 } // namespace host

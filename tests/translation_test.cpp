@@ -10,9 +10,13 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -55,7 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Choice{{"path_refused"}, "C.UTF-8", "../../tmp/x:de_DE/x:de", {"de"}},
                     Choice{{"path_in_modifier_refused"}, "de_DE@/x", "", {}},
                     Choice{{"path_in_charset_is_dropped"}, "de_DE./../x", "", {"de_DE", "de"}},
-                    Choice{{"no_language_before_territory"}, "C.UTF-8", "_DE", {}}),
+                    Choice{{"no_language_before_territory"}, "C.UTF-8", "_DE", {}},
+                    Choice{{"c_entry_ends_the_list"}, "de_DE.UTF-8", "C:fr", {}},
+                    Choice{{"posix_entry_ends_the_list"}, "de_DE.UTF-8", "POSIX:fr", {}},
+                    Choice{{"c_entry_ends_the_list_after_others"}, "C.UTF-8", "fr:C:de", {"fr"}},
+                    Choice{{"c_utf8_entry_is_a_name"}, "C.UTF-8", "C.UTF-8:fr", {"C", "fr"}},
+                    Choice{{"modifier_holds_what_follows_it"},
+                           "C.UTF-8",
+                           "de_DE@euro.UTF-8",
+                           {"de_DE@euro.UTF-8", "de@euro.UTF-8", "de_DE", "de"}},
+                    Choice{{"each_name_once"}, "C.UTF-8", "de:de_AT:de", {"de", "de_AT"}}),
     rows::Name{});
 
 // A catalogue as msgfmt lays it out: a header of seven words, the originals' table and the
@@ -218,6 +231,23 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{{"ascii_spelled_by_the_bsds"}, "US-ASCII", "key", "key"},
         Conversion{{"ascii_spelled_by_musl"}, "ASCII", "ü", std::nullopt},
         Conversion{{"another_charset"}, "KOI8-R", "Нажмите", std::nullopt},
+        Conversion{{"another_charset_shows_ascii"}, "KOI8-R", "Press a key", "Press a key"},
+        Conversion{{"another_charset_takes_no_latin1"}, "KOI8-R", "é", std::nullopt},
+        Conversion{{"another_charset_spelled_otherwise"}, "eucJP", "key . . . ", "key . . . "},
+        Conversion{{"escape"}, "UTF-8", "\x1b]0;title\x07", std::nullopt},
+        Conversion{{"bell"}, "UTF-8", "key\x07", std::nullopt},
+        Conversion{{"tab"}, "UTF-8", "key\t", std::nullopt},
+        Conversion{{"last_c0_control"}, "UTF-8", "\x1f", std::nullopt},
+        Conversion{{"first_after_c0"}, "UTF-8", " ", " "},
+        Conversion{{"delete"}, "UTF-8", "\x7f", std::nullopt},
+        Conversion{{"last_before_delete"}, "UTF-8", "~", "~"},
+        Conversion{{"c1_csi"},
+                   "ISO-8859-1",
+                   "\xc2\x9b"
+                   "2J",
+                   std::nullopt},
+        Conversion{{"last_c1_control"}, "UTF-8", "\xc2\x9f", std::nullopt},
+        Conversion{{"control_in_another_charset"}, "KOI8-R", "\x1b[2J", std::nullopt},
         Conversion{{"no_charset"}, "", "key", std::nullopt}, Conversion{{"empty"}, "UTF-8", "", ""},
         Conversion{{"stray_continuation"}, "UTF-8", "\x80", std::nullopt},
         Conversion{{"cut_short"}, "UTF-8", "\xe2\x82", std::nullopt},
@@ -228,9 +258,142 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{{"surrogate"}, "UTF-8", "\xed\xa0\x80", std::nullopt},
         Conversion{{"beyond_unicode"}, "UTF-8", "\xf4\x90\x80\x80", std::nullopt},
         Conversion{{"last_code_point"}, "UTF-8", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
-        Conversion{{"lowest_two_byte"}, "UTF-8", "\xc2\x80", "\xc2\x80"},
+        Conversion{{"lowest_two_byte_a_c1_control"}, "UTF-8", "\xc2\x80", std::nullopt},
+        Conversion{{"first_two_byte_past_c1"}, "UTF-8", "\xc2\xa0", "\xc2\xa0"},
         Conversion{{"highest_three_byte"}, "UTF-8", "\xef\xbf\xbd", "\xef\xbf\xbd"},
         Conversion{{"ill_formed_even_for_latin1"}, "ISO-8859-1", "\xfc", std::nullopt}),
+    rows::Name{});
+
+// The translation as the environment asks for it, from catalogues that the test hands out by
+// their paths, counting how often each is asked for.
+class Translated : public testing::Test {
+protected:
+    std::string translate(const host::MessageLocale& locale)
+    {
+        return host::translated("Run again", locale, "windemo", [this](const std::string& path) {
+            ++asked_for[path];
+            const auto found = catalogues.find(path);
+            return found == catalogues.end() ? std::nullopt
+                                             : std::optional<std::string>(found->second);
+        });
+    }
+
+    [[nodiscard]] const std::map<std::string, int>& asked() const { return asked_for; }
+
+private:
+    std::map<std::string, std::string> catalogues{
+        {"de/LC_MESSAGES/windemo.mo", catalogue(german)},
+        {"fr/LC_MESSAGES/windemo.mo",
+         catalogue({{.original = "Run again", .translation = "Recommencer"}})},
+        {"ru/LC_MESSAGES/windemo.mo",
+         catalogue({{.original = "Run again", .translation = "Ещё раз"}})}};
+    std::map<std::string, int> asked_for;
+};
+
+TEST_F(Translated, FromTheFirstCatalogueThatHasTheText)
+{
+    EXPECT_EQ(translate({.messages = "C.UTF-8", .language = "xx:fr:de", .codeset = "UTF-8"}),
+              "Recommencer");
+    EXPECT_EQ(asked(), (std::map<std::string, int>{{"xx/LC_MESSAGES/windemo.mo", 1},
+                                                   {"fr/LC_MESSAGES/windemo.mo", 1}}));
+}
+
+TEST_F(Translated, InTheTerminalsCharacterSetOrNotAtAll)
+{
+    EXPECT_EQ(translate({.messages = "de_DE.ISO-8859-1", .language = "", .codeset = "ISO-8859-1"}),
+              "Erneut ausf\xfchren");
+    EXPECT_EQ(translate({.messages = "C.UTF-8", .language = "ru", .codeset = "ISO-8859-1"}),
+              "Run again");
+}
+
+TEST_F(Translated, AsksForEachCatalogueOnceHoweverOftenLanguageNamesIt)
+{
+    std::string language;
+    for (int i = 0; i < 10000; ++i) {
+        language += "xx:";
+    }
+    EXPECT_EQ(translate({.messages = "C.UTF-8", .language = language, .codeset = "UTF-8"}),
+              "Run again");
+    EXPECT_EQ(asked(), (std::map<std::string, int>{{"xx/LC_MESSAGES/windemo.mo", 1}}));
+}
+
+TEST_F(Translated, NotUnderTheCLocale)
+{
+    EXPECT_EQ(translate({.messages = "C", .language = "de", .codeset = "UTF-8"}), "Run again");
+    EXPECT_TRUE(asked().empty());
+}
+
+struct Where : rows::Row {
+    const char* program;
+    const char* from_programs;
+    std::optional<host::CatalogueFolder> folder;
+};
+
+class CatalogueFolder : public testing::TestWithParam<Where> {};
+
+TEST_P(CatalogueFolder, StartsAboveTheProgramsFolderAndLeadsDown)
+{
+    const Where& row = GetParam();
+    EXPECT_EQ(host::catalogue_folder(row.program, row.from_programs), row.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, CatalogueFolder,
+    testing::Values(Where{{"installed"},
+                          "/usr/bin/areademo",
+                          "../share/locale",
+                          host::CatalogueFolder{.top = "/usr", .below = {"share", "locale"}}},
+                    Where{
+                        {"two_folders_up"},
+                        "/opt/windemo/games/bin/areademo",
+                        "../../share/locale",
+                        host::CatalogueFolder{.top = "/opt/windemo", .below = {"share", "locale"}}},
+                    Where{{"doubled_slashes"},
+                          "/usr//bin/areademo",
+                          "../share/locale",
+                          host::CatalogueFolder{.top = "/usr", .below = {"share", "locale"}}},
+                    Where{{"top_is_the_root"},
+                          "/bin/areademo",
+                          "../share/locale",
+                          host::CatalogueFolder{.top = "/", .below = {"share", "locale"}}},
+                    Where{{"nothing_above_the_root"}, "/areademo", "../share/locale", std::nullopt},
+                    Where{{"program_beside_them"},
+                          "/usr/bin/areademo",
+                          "locale",
+                          host::CatalogueFolder{.top = "/usr/bin", .below = {"locale"}}},
+                    Where{{"up_after_down"}, "/usr/bin/areademo", "share/../locale", std::nullopt},
+                    Where{{"relative_program"}, "bin/areademo", "../share/locale", std::nullopt},
+                    Where{{"no_program"}, "", "../share/locale", std::nullopt}),
+    rows::Name{});
+
+struct Owned : rows::Row {
+    mode_t mode;
+    uid_t owner;
+    bool group_holds_user_alone;
+    bool trusted;
+};
+
+class IsTrusted : public testing::TestWithParam<Owned> {};
+
+constexpr uid_t user = 1000;
+
+TEST_P(IsTrusted, OnlyWhatNobodyButRootAndTheUserCouldWrite)
+{
+    const Owned& row = GetParam();
+    EXPECT_EQ(host::is_trusted(row.mode, row.owner, user, row.group_holds_user_alone), row.trusted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, IsTrusted,
+    testing::Values(Owned{{"roots"}, S_IFDIR | 0755, 0, false, true},
+                    Owned{{"the_users"}, S_IFDIR | 0700, user, false, true},
+                    Owned{{"another_users"}, S_IFDIR | 0755, user + 1, false, false},
+                    Owned{{"world_writable"}, S_IFDIR | 0757, user, false, false},
+                    Owned{{"world_writable_with_sticky_bit"}, S_IFDIR | 01777, 0, true, false},
+                    Owned{{"group_writable"}, S_IFDIR | 0775, user, false, false},
+                    Owned{{"group_writable_by_the_users_group"}, S_IFDIR | 0775, user, true, true},
+                    Owned{{"group_writable_of_roots"}, S_IFREG | 0664, 0, false, false},
+                    Owned{{"read_only_file"}, S_IFREG | 0444, user, false, true}),
     rows::Name{});
 
 } // namespace

@@ -11,13 +11,18 @@
 #include <array>
 #include <clocale>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -316,6 +321,145 @@ INSTANTIATE_TEST_SUITE_P(
                     {"LANG=de_DE.ISO-8859-1", "LANGUAGE=ru"},
                     nullptr,
                     Needs::latin1})),
+    rows::Name{});
+
+// A program laid out as every layout has it, in a folder of the test's own, with a German
+// catalogue of the test's making in place: a copy of the built one, or something else there.
+enum class Placed : std::uint8_t {
+    catalogue,
+    fifo,
+    link_to_the_terminal,
+    folder,
+    world_writable_share,
+    world_writable_catalogue,
+    // as root, which can give a folder to another
+    share_of_another_user,
+    share_writable_by_a_group_nobody_has,
+    share_writable_by_a_group_of_others,
+};
+
+struct Layout : rows::Row {
+    Placed placed;
+    bool german;
+};
+
+class LaidOut : public NeedsPseudoTerminal<testing::TestWithParam<std::tuple<Program, Layout>>> {};
+
+// A user and a group that no system gives out.
+constexpr uid_t nobodys_uid = 54321;
+constexpr gid_t nobodys_gid = 54321;
+
+// A group of the system's that is not the user's alone: one the user is not listed in, other
+// than the user's own; nothing where the system has none.
+std::optional<gid_t> group_of_others()
+{
+    const passwd* me = getpwuid(geteuid());
+    if (me == nullptr) {
+        return {};
+    }
+    const std::string name = me->pw_name;
+    const gid_t own = me->pw_gid;
+    std::optional<gid_t> found;
+    setgrent();
+    for (const group* entry = getgrent(); entry != nullptr && !found; entry = getgrent()) {
+        bool listed = false;
+        for (char* const* member = entry->gr_mem; *member != nullptr;
+             ++member) { // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic): a C list
+            listed = listed || name == *member;
+        }
+        if (entry->gr_gid != own && !listed) {
+            found = entry->gr_gid;
+        }
+    }
+    endgrent();
+    return found;
+}
+
+TEST_P(LaidOut, ReadsOnlyARegularCatalogueThatNobodyElseCouldPut)
+{
+    const auto& [program, layout] = GetParam();
+    const bool as_root = geteuid() == 0;
+    if ((layout.placed == Placed::share_of_another_user ||
+         layout.placed == Placed::share_writable_by_a_group_nobody_has ||
+         layout.placed == Placed::share_writable_by_a_group_of_others) &&
+        !as_root) {
+        GTEST_SKIP() << "only root can give a folder to another user or group";
+    }
+    const auto others = group_of_others();
+    if (layout.placed == Placed::share_writable_by_a_group_of_others && !others) {
+        GTEST_SKIP() << "this system has no group but the user's own";
+    }
+    namespace fs = std::filesystem;
+    const TempDir top;
+    const fs::path bin = fs::path(top.path()) / "bin";
+    const fs::path share = fs::path(top.path()) / "share";
+    const fs::path folder =
+        (bin / DEMO_LOCALE_FROM_PROGRAMS / "de" / "LC_MESSAGES").lexically_normal();
+    const fs::path catalogue = folder / DEMO_TEXT_DOMAIN ".mo";
+    fs::create_directories(bin);
+    fs::create_directories(folder);
+    const fs::path copy = bin / fs::path(program.path).filename();
+    fs::copy_file(program.path, copy);
+    switch (layout.placed) {
+    case Placed::fifo:
+        ASSERT_EQ(mkfifo(catalogue.c_str(), 0644), 0);
+        break;
+    case Placed::link_to_the_terminal:
+        fs::create_symlink("/dev/tty", catalogue);
+        break;
+    case Placed::folder:
+        fs::create_directory(catalogue);
+        break;
+    default:
+        fs::copy_file(DEMO_GERMAN_CATALOGUE, catalogue);
+        break;
+    }
+    switch (layout.placed) {
+    case Placed::world_writable_share:
+        fs::permissions(share, fs::perms::others_write, fs::perm_options::add);
+        break;
+    case Placed::world_writable_catalogue:
+        fs::permissions(catalogue, fs::perms::others_write, fs::perm_options::add);
+        break;
+    case Placed::share_of_another_user:
+        ASSERT_EQ(chown(share.c_str(), nobodys_uid, static_cast<gid_t>(-1)), 0);
+        break;
+    case Placed::share_writable_by_a_group_nobody_has:
+        ASSERT_EQ(chown(share.c_str(), static_cast<uid_t>(-1), nobodys_gid), 0);
+        fs::permissions(share, fs::perms::group_write, fs::perm_options::add);
+        break;
+    case Placed::share_writable_by_a_group_of_others:
+        ASSERT_EQ(chown(share.c_str(), static_cast<uid_t>(-1), *others), 0);
+        fs::permissions(share, fs::perms::group_write, fs::perm_options::add);
+        break;
+    default:
+        break;
+    }
+    Program laid_out = program;
+    laid_out.path = copy.string();
+    const std::string english{pause_prompt};
+    expect_prompt(laid_out, {"LANGUAGE=de", "LC_ALL=" + utf8_locale()},
+                  layout.german ? prompt_in("de") : english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, LaidOut,
+    testing::Combine(
+        testing::ValuesIn(programs()),
+        testing::Values(Layout{{"own_catalogue"}, Placed::catalogue, true},
+                        Layout{{"fifo"}, Placed::fifo, false},
+                        Layout{{"link_to_the_terminal"}, Placed::link_to_the_terminal, false},
+                        Layout{{"folder"}, Placed::folder, false},
+                        Layout{{"world_writable_share"}, Placed::world_writable_share, false},
+                        Layout{
+                            {"world_writable_catalogue"}, Placed::world_writable_catalogue, false},
+                        Layout{{"share_of_another_user"}, Placed::share_of_another_user, false},
+                        Layout{{"share_writable_by_a_group_nobody_has"},
+                               Placed::share_writable_by_a_group_nobody_has,
+                               false},
+                        Layout{{"share_writable_by_a_group_of_others"},
+                               Placed::share_writable_by_a_group_of_others,
+                               false})),
     rows::Name{});
 
 } // namespace

@@ -14,6 +14,9 @@ set(c_library_functions
     getpgrp=all
     getpid=all
     getsid=all
+    getuid=all
+    geteuid=all
+    chown=all
     isatty=all
     readlink=all
     pipe=all
@@ -26,6 +29,8 @@ set(c_library_functions
     # <fcntl.h>, <sys/ioctl.h>, <poll.h>, <sys/select.h>
     fcntl=all
     open=all
+    # OpenBSD since 5.0 (2011), NetBSD since 7.0 (2015).
+    openat=all
     ioctl=all
     poll=all
     select=all
@@ -56,6 +61,7 @@ set(c_library_functions
     abort=all
     free=all
     getenv=all
+    realpath=all
     # <locale.h>: newlocale and freelocale on OpenBSD since 6.2 (2017), NetBSD since 7.0 (2015).
     setlocale=all
     # <langinfo.h>
@@ -82,8 +88,19 @@ set(c_library_functions
     posix_spawnattr_setflags=all
     posix_spawnattr_setsigdefault=all
     posix_spawnattr_setsigmask=all
+    # <pwd.h>, <grp.h>
+    getpwuid=all
+    getpwent=all
+    setpwent=all
+    endpwent=all
+    getgrgid=all
+    getgrent=all
+    setgrent=all
+    endgrent=all
     # <sys/stat.h>, <sys/wait.h>, <time.h>
     chmod=all
+    fstat=all
+    mkfifo=all
     waitpid=all
     nanosleep=all
     # <string.h>, <strings.h>. bcmp is what LLVM turns an equality test of memcmp into; it is
@@ -123,6 +140,13 @@ set(c_library_functions
     signalfd=glibc|musl
     accept4=glibc|musl|freebsd|openbsd|netbsd
     dup3=glibc|musl|freebsd|openbsd|netbsd)
+
+# What a system's own code calls, under its own #if, to tell where the program is: allowed only in
+# what is built for one of the systems given. FreeBSD's and NetBSD's is sysctl, which no build
+# here makes.
+set(c_library_own_calls
+    # <mach-o/dyld.h>
+    _NSGetExecutablePath=macos)
 
 # The names a C library gives in its objects to what the source calls by another name.
 set(c_library_spellings

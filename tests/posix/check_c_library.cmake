@@ -1,5 +1,6 @@
 # Lists what the given objects call in the C library and checks it against c_library.cmake:
-# every function must be there, and there for all six systems.
+# every function must be there, and there for all six systems, but for what the system built
+# for calls in its own code (c_library_own_calls).
 #   cmake -DNM=... -DOBJECTS="a.o|b.o" [-DMACHO=ON] -P check_c_library.cmake
 # Mach-O names carry a leading underscore and sometimes a $-suffix for the variant they bind.
 
@@ -28,6 +29,11 @@ foreach(symbol IN LISTS undefined)
     continue()
   endif()
 
+  demo_value_of(c_library_own_calls "${name}" own)
+  if(MACHO AND own MATCHES "(^|[|])macos($|[|])")
+    list(APPEND checked "${name}")
+    continue()
+  endif()
   demo_value_of(c_library_functions "${name}" systems)
   if(NOT systems)
     string(APPEND failures "  ${symbol}: not in tests/posix/c_library.cmake; add it, with the "

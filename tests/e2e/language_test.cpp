@@ -164,7 +164,10 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t pid = 0;
         int status = 0;
-        if (posix_spawnp(&pid, "localedef", &actions, nullptr, argv.get(), environ) == 0) {
+        // It needs nothing of the environment, which macOS does not declare as environ.
+        const CStringArray no_environment({});
+        if (posix_spawnp(&pid, "localedef", &actions, nullptr, argv.get(), no_environment.get()) ==
+            0) {
             waitpid(pid, &status, 0);
         }
         posix_spawn_file_actions_destroy(&actions);
@@ -296,6 +299,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "et",
                     Needs::locales},
             Setting{{"language_ignored_under_c"}, {"LANGUAGE=de", "LC_ALL=C"}, nullptr},
+            Setting{{"c_entry_ends_language"},
+                    {"LANGUAGE=C:fr", "LANG=de_DE.UTF-8"},
+                    nullptr,
+                    Needs::locales},
+            Setting{{"posix_entry_ends_language"},
+                    {"LANGUAGE=POSIX:fr", "LANG=de_DE.UTF-8"},
+                    nullptr,
+                    Needs::locales},
+            Setting{{"modifier_with_a_charset_after_it"},
+                    {"LANGUAGE=de_DE@euro.UTF-8", "LC_ALL=C.UTF-8"},
+                    "de"},
             Setting{{"language_ignored_under_posix"}, {"LANGUAGE=de", "LC_ALL=POSIX"}, nullptr},
             Setting{{"c_utf8_alone"}, {"LC_ALL=C.UTF-8"}, nullptr},
             Setting{{"language_without_a_catalogue"}, {"LANGUAGE=xx", "LC_ALL=C.UTF-8"}, nullptr},

@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__APPLE__)
@@ -51,34 +51,11 @@ private:
     int fd;
 };
 
-// Whether the group holds the user alone: the user's name is its only listed member, if any,
-// and nobody else has it as their own group, as Debian's OpenSSH judges a user-private group.
-bool group_holds_user_alone(gid_t gid, uid_t user)
+// The whole of a file of the system's, or nothing.
+std::string system_file(const char* path)
 {
-    const passwd* me = getpwuid(user);
-    const group* entry = getgrgid(gid);
-    if (me == nullptr || entry == nullptr) {
-        return false;
-    }
-    const std::string name = me->pw_name;
-    std::size_t members = 0;
-    for (char* const* member = entry->gr_mem; *member != nullptr;
-         ++member) { // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic): a C list
-        if (name != *member) {
-            return false;
-        }
-        ++members;
-    }
-    bool alone = true;
-    setpwent();
-    for (const passwd* account = getpwent(); account != nullptr; account = getpwent()) {
-        if (account->pw_gid == gid) {
-            alone = alone && account->pw_uid == user;
-            ++members;
-        }
-    }
-    endpwent();
-    return alone && members > 0;
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 bool trusted(const struct stat& status)
@@ -86,7 +63,9 @@ bool trusted(const struct stat& status)
     const uid_t user = getuid();
     const bool group_writable = (status.st_mode & S_IWGRP) != 0;
     return is_trusted(status.st_mode, status.st_uid, user,
-                      group_writable && group_holds_user_alone(status.st_gid, user));
+                      group_writable &&
+                          group_holds_user_alone(system_file("/etc/group"),
+                                                 system_file("/etc/passwd"), status.st_gid, user));
 }
 
 // The folder opened, where it is one and trusted.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -381,9 +382,94 @@ std::optional<CatalogueFolder> catalogue_folder(std::string_view program,
         folder.top.append("/").append(name);
     }
     if (folder.top.empty()) {
-        folder.top = "/";
+        folder.top.push_back('/');
     }
     return folder;
+}
+
+namespace {
+
+// The fields of a line of /etc/group or /etc/passwd, parted by ':'.
+std::vector<std::string_view> fields_of(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t colon = line.find(':'); colon != std::string_view::npos;
+         colon = line.find(':')) {
+        fields.push_back(line.substr(0, colon));
+        line.remove_prefix(colon + 1);
+    }
+    fields.push_back(line);
+    return fields;
+}
+
+// Each line's fields, where it has at least `least` of them.
+std::vector<std::vector<std::string_view>> records(std::string_view file, std::size_t least)
+{
+    std::vector<std::vector<std::string_view>> found;
+    while (!file.empty()) {
+        const std::size_t end = std::min(file.find('\n'), file.size());
+        auto fields = fields_of(file.substr(0, end));
+        file.remove_prefix(std::min(end + 1, file.size()));
+        if (fields.size() >= least) {
+            found.push_back(std::move(fields));
+        }
+    }
+    return found;
+}
+
+// A decimal id, or nothing.
+std::optional<std::uint64_t> id_of(std::string_view text)
+{
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return {};
+    }
+    std::uint64_t value = 0;
+    for (const char digit : text) {
+        value = (value * 10) + static_cast<std::uint64_t>(digit - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+bool group_holds_user_alone(std::string_view groups, std::string_view accounts, gid_t group,
+                            uid_t user)
+{
+    // name:password:uid:gid:...
+    std::optional<std::string_view> name;
+    std::size_t members = 0;
+    for (const auto& account : records(accounts, 4)) {
+        const auto uid = id_of(account[2]);
+        if (uid == user) {
+            name = account[0];
+        }
+        if (id_of(account[3]) == group) {
+            if (uid != user) {
+                return false;
+            }
+            ++members;
+        }
+    }
+    if (!name) {
+        return false;
+    }
+    // name:password:gid:member,member
+    for (const auto& entry : records(groups, 4)) {
+        if (id_of(entry[2]) != group) {
+            continue;
+        }
+        std::string_view listed = entry[3];
+        while (!listed.empty()) {
+            const std::size_t comma = std::min(listed.find(','), listed.size());
+            if (listed.substr(0, comma) != *name) {
+                return false;
+            }
+            ++members;
+            listed.remove_prefix(std::min(comma + 1, listed.size()));
+        }
+    }
+    return members > 0;
 }
 
 bool is_trusted(mode_t mode, uid_t owner, uid_t user, bool group_holds_user_alone)

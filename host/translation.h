@@ -72,4 +72,12 @@ std::optional<CatalogueFolder> catalogue_folder(std::string_view program,
 // group-writable only where the group holds the user alone (a user-private group).
 bool is_trusted(mode_t mode, uid_t owner, uid_t user, bool group_holds_user_alone);
 
+// Whether the group holds the user alone, as the system's files of groups and accounts
+// (/etc/group, /etc/passwd) say: the user's name is its only listed member, if any, and no other
+// account has it as its own group; at least one of the two makes the user a member. Nothing
+// else is asked, so that a static program needs none of the C library's run-time modules; a
+// group or an account known only elsewhere (a directory service) counts as nobody's alone.
+bool group_holds_user_alone(std::string_view groups, std::string_view accounts, gid_t group,
+                            uid_t user);
+
 } // namespace host

@@ -396,4 +396,45 @@ INSTANTIATE_TEST_SUITE_P(
                     Owned{{"read_only_file"}, S_IFREG | 0444, user, false, true}),
     rows::Name{});
 
+struct Membership : rows::Row {
+    const char* groups;
+    const char* accounts;
+    bool alone;
+};
+
+class GroupHoldsUserAlone : public testing::TestWithParam<Membership> {};
+
+constexpr gid_t users_group = 1000;
+
+TEST_P(GroupHoldsUserAlone, AsTheSystemsFilesSay)
+{
+    const Membership& row = GetParam();
+    EXPECT_EQ(host::group_holds_user_alone(row.groups, row.accounts, users_group, user), row.alone);
+}
+
+constexpr const char* ann =
+    "root:x:0:0:root:/root:/bin/sh\nann:x:1000:1000:Ann:/home/ann:/bin/sh\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GroupHoldsUserAlone,
+    testing::Values(
+        Membership{{"users_own_group"}, "root:x:0:\nann:x:1000:\n", ann, true},
+        Membership{{"listed_as_its_member_too"}, "ann:x:1000:ann\n", ann, true},
+        Membership{{"another_listed"}, "ann:x:1000:ann,bob\n", ann, false},
+        Membership{{"only_another_listed"}, "ann:x:1000:bob\n", ann, false},
+        Membership{{"another_account_has_it_as_its_own"},
+                   "ann:x:1000:\n",
+                   "ann:x:1000:1000::/:/bin/sh\nbob:x:1001:1000::/:/bin/sh\n",
+                   false},
+        Membership{{"listed_alone_though_not_its_own_group"},
+                   "ann:x:1000:ann\n",
+                   "ann:x:1000:100::/:/bin/sh\n",
+                   true},
+        Membership{{"nobody_in_it"}, "ann:x:1000:\n", "ann:x:1000:100::/:/bin/sh\n", false},
+        Membership{{"user_unknown"}, "ann:x:1000:\n", "root:x:0:0::/:/bin/sh\n", false},
+        Membership{{"no_files"}, "", "", false},
+        Membership{{"last_line_unended"}, "ann:x:1000:", "ann:x:1000:1000::/:/bin/sh", true},
+        Membership{{"id_not_a_number"}, "ann:x:1000:\n", "ann:x:1000:10x0::/:/bin/sh\n", false}),
+    rows::Name{});
+
 } // namespace

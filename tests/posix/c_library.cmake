@@ -90,10 +90,6 @@ set(c_library_functions
     posix_spawnattr_setsigmask=all
     # <pwd.h>, <grp.h>
     getpwuid=all
-    getpwent=all
-    setpwent=all
-    endpwent=all
-    getgrgid=all
     getgrent=all
     setgrent=all
     endgrent=all

@@ -23,6 +23,9 @@
 namespace host {
 namespace {
 
+// The status fstat gives; `stat` names the function too.
+using FileStatus = struct stat;
+
 // A catalogue is a few hundred bytes; a file far larger is not one of the project's.
 constexpr off_t largest_catalogue = 1 << 20;
 
@@ -58,7 +61,7 @@ std::string system_file(const char* path)
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-bool trusted(const struct stat& status)
+bool trusted(const FileStatus& status)
 {
     const uid_t user = getuid();
     const bool group_writable = (status.st_mode & S_IWGRP) != 0;
@@ -72,7 +75,7 @@ bool trusted(const struct stat& status)
 std::optional<Descriptor> open_folder(int at, const char* name)
 {
     Descriptor folder(openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat status {};
+    FileStatus status{};
     if (folder.get() < 0 || fstat(folder.get(), &status) != 0 || !S_ISDIR(status.st_mode) ||
         !trusted(status)) {
         return {};
@@ -151,7 +154,7 @@ std::optional<std::string> read_catalogue(const CatalogueFolder& folder, const s
     // hold the prompt back.
     const Descriptor file(openat(at->get(), file_name.c_str(),
                                  O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    struct stat status {};
+    FileStatus status{};
     if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_size <= 0 || status.st_size > largest_catalogue || !trusted(status)) {
         return {};

@@ -1,4 +1,5 @@
 #include "host/key.h"
+#include "host/utf8.h"
 
 namespace host {
 namespace {
@@ -10,30 +11,16 @@ bool in(unsigned char byte, unsigned char low, unsigned char high)
     return byte >= low && byte <= high;
 }
 
-// The length a UTF-8 lead byte announces; 1 for a byte that begins no longer character (ASCII,
-// a stray continuation byte, a byte UTF-8 never uses).
-std::size_t announced_length(unsigned char lead)
-{
-    if (in(lead, 0xc2, 0xdf)) {
-        return 2;
-    }
-    if (in(lead, 0xe0, 0xef)) {
-        return 3;
-    }
-    if (in(lead, 0xf0, 0xf4)) {
-        return 4;
-    }
-    return 1;
-}
-
+// A character is as long as its lead byte announces; a byte that is no continuation cuts it
+// short. Whether it is well-formed is the program's reader's concern, not the key's.
 std::optional<std::size_t> character_length(std::string_view bytes)
 {
-    const std::size_t length = announced_length(static_cast<unsigned char>(bytes[0]));
+    const std::size_t length = utf8::announced_length(static_cast<unsigned char>(bytes[0]));
     for (std::size_t i = 1; i < length; ++i) {
         if (i == bytes.size()) {
             return std::nullopt;
         }
-        if (!in(static_cast<unsigned char>(bytes[i]), 0x80, 0xbf)) {
+        if (!utf8::is_continuation(static_cast<unsigned char>(bytes[i]))) {
             return i;
         }
     }

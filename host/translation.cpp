@@ -1,4 +1,5 @@
 #include "host/translation.h"
+#include "host/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -126,45 +127,6 @@ private:
 
 constexpr std::uint32_t originals = 12;
 constexpr std::uint32_t translations = 16;
-
-// The code point that a well-formed UTF-8 character at the start of `text` encodes, and its
-// length; nothing for an ill-formed one (a stray byte, a cut, an overlong form, a surrogate).
-std::optional<std::pair<char32_t, std::size_t>> decode(std::string_view text)
-{
-    const auto lead = static_cast<std::uint8_t>(text.front());
-    if (lead < 0x80) {
-        return std::pair{char32_t{lead}, std::size_t{1}};
-    }
-    std::size_t length = 0;
-    char32_t least = 0;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-        least = 0x80;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        least = 0x800;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        least = 0x10000;
-    } else {
-        return {};
-    }
-    if (text.size() < length) {
-        return {};
-    }
-    char32_t point = lead & (0x7fU >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<std::uint8_t>(text[i]);
-        if ((byte & 0xc0U) != 0x80) {
-            return {};
-        }
-        point = (point << 6U) | (byte & 0x3fU);
-    }
-    if (point < least || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) {
-        return {};
-    }
-    return std::pair{point, length};
-}
 
 enum class Charset : std::uint8_t { utf8, latin1, latin9, ascii };
 
@@ -299,7 +261,7 @@ std::optional<std::string_view> find_translation(std::string_view catalogue,
     return {};
 }
 
-std::optional<std::string> in_charset(std::string_view utf8, std::string_view codeset)
+std::optional<std::string> in_charset(std::string_view text, std::string_view codeset)
 {
     if (codeset.empty()) {
         return {};
@@ -307,13 +269,13 @@ std::optional<std::string> in_charset(std::string_view utf8, std::string_view co
     // Any other set shows ASCII as it is.
     const Charset charset = charset_named(codeset).value_or(Charset::ascii);
     std::string converted;
-    while (!utf8.empty()) {
-        const auto character = decode(utf8);
+    while (!text.empty()) {
+        const auto character = utf8::decode(text);
         if (!character || is_control(character->first)) {
             return {};
         }
         if (charset == Charset::utf8) {
-            converted.append(utf8.substr(0, character->second));
+            converted.append(text.substr(0, character->second));
         } else {
             const auto byte = single_byte(character->first, charset);
             if (!byte) {
@@ -321,7 +283,7 @@ std::optional<std::string> in_charset(std::string_view utf8, std::string_view co
             }
             converted += *byte;
         }
-        utf8.remove_prefix(character->second);
+        text.remove_prefix(character->second);
     }
     return converted;
 }

@@ -36,7 +36,7 @@ std::optional<std::string_view> find_translation(std::string_view catalogue,
 // UTF-8, holds a control character (C0, DEL or C1: none of the prompt's, and a terminal would
 // obey it), or a character has no byte in the set: converting to others would take the C
 // library's run-time modules, which a static program cannot count on.
-std::optional<std::string> in_charset(std::string_view utf8, std::string_view codeset);
+std::optional<std::string> in_charset(std::string_view text, std::string_view codeset);
 
 // What the C library made of the environment for the prompt.
 struct MessageLocale {

@@ -1,6 +1,7 @@
 // How the terminal's pause finds its prompt's translation: which catalogues gettext's rules
 // choose, what a catalogue's bytes give, and how the text is written for the terminal.
 
+#include "host/catalogues.h"
 #include "host/pause_prompt.h"
 #include "host/translation.h"
 #include "support/rows.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -145,6 +148,22 @@ std::string with_word(std::string bytes, std::size_t at, std::uint32_t word)
     return bytes;
 }
 
+// A catalogue whose tables come last, after its strings, so that its last word ends the file.
+std::string tables_last()
+{
+    std::string bytes;
+    const std::string strings = std::string("key") + '\0' + "Taste" + '\0';
+    const std::uint32_t tables = 28 + static_cast<std::uint32_t>(strings.size());
+    for (const std::uint32_t word : {0x950412deU, 0U, 1U, tables, tables + 8, 0U, 0U}) {
+        put_word(bytes, word, false);
+    }
+    bytes += strings;
+    for (const std::uint32_t word : {3U, 28U, 5U, 32U}) {
+        put_word(bytes, word, false);
+    }
+    return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, FindTranslation,
     testing::Values(
@@ -174,6 +193,31 @@ INSTANTIATE_TEST_SUITE_P(
                with_word(catalogue(german), 12, 0xfffffff0U),
                "Run again",
                std::nullopt},
+        Lookup{{"magic_one_off"},
+               with_word(catalogue(german), 0, 0x950412dfU),
+               "Run again",
+               std::nullopt},
+        Lookup{{"last_string_ends_at_the_last_byte"},
+               cut(catalogue(german), catalogue(german).size() - 1),
+               "Press any key",
+               "Drücken Sie eine Taste"},
+        Lookup{{"last_string_one_byte_past_the_end"},
+               cut(catalogue(german), catalogue(german).size() - 2),
+               "Press any key",
+               std::nullopt},
+        Lookup{{"last_word_ends_at_the_last_byte"}, tables_last(), "key", "Taste"},
+        Lookup{{"last_word_one_byte_past_the_end"},
+               cut(tables_last(), tables_last().size() - 1),
+               "key",
+               std::nullopt},
+        Lookup{{"count_says_fewer_than_the_tables_hold"},
+               with_word(catalogue(german), 8, 1),
+               "Press any key",
+               std::nullopt},
+        Lookup{{"count_says_fewer_yet_the_first_is_found"},
+               with_word(catalogue(german), 8, 1),
+               "Run again",
+               "Erneut ausführen"},
         Lookup{{"count_beyond_the_tables"},
                with_word(catalogue(german), 8, 0x10000000U),
                "nothing like it",
@@ -231,6 +275,11 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{{"ascii_spelled_by_the_bsds"}, "US-ASCII", "key", "key"},
         Conversion{{"ascii_spelled_by_musl"}, "ASCII", "ü", std::nullopt},
         Conversion{{"another_charset"}, "KOI8-R", "Нажмите", std::nullopt},
+        Conversion{{"latin1_spelled_in_lower_case"}, "iso-8859-1", "für", "f\xfcr"},
+        Conversion{{"latin9_spelled_in_lower_case"}, "iso8859-15", "5 €", "5 \xa4"},
+        Conversion{{"latin1_last_byte_ff"}, "ISO-8859-1", "ÿ", "\xff"},
+        Conversion{{"latin1_lacks_u0100"}, "ISO-8859-1", "Ā", std::nullopt},
+        Conversion{{"latin1_first_after_c1_a0"}, "ISO-8859-1", "\xc2\xa0", "\xa0"},
         Conversion{{"another_charset_shows_ascii"}, "KOI8-R", "Press a key", "Press a key"},
         Conversion{{"another_charset_takes_no_latin1"}, "KOI8-R", "é", std::nullopt},
         Conversion{{"another_charset_spelled_otherwise"}, "eucJP", "key . . . ", "key . . . "},
@@ -394,6 +443,75 @@ INSTANTIATE_TEST_SUITE_P(
                     Owned{{"group_writable_by_the_users_group"}, S_IFDIR | 0775, user, true, true},
                     Owned{{"group_writable_of_roots"}, S_IFREG | 0664, 0, false, false},
                     Owned{{"read_only_file"}, S_IFREG | 0444, user, false, true}),
+    rows::Name{});
+
+// Each of the eight bytes where Latin-9 differs from Latin-1: the character Latin-9 has there,
+// and Latin-1's, which Latin-9 lacks.
+struct Difference : rows::Row {
+    const char* latin9;
+    const char* latin1;
+    char byte;
+};
+
+class Latin9 : public testing::TestWithParam<Difference> {};
+
+TEST_P(Latin9, HasItsOwnEightCharactersWhereLatin1HasOthers)
+{
+    const Difference& row = GetParam();
+    const std::string byte(1, row.byte);
+    EXPECT_EQ(host::in_charset(row.latin9, "ISO-8859-15"), byte);
+    EXPECT_EQ(host::in_charset(row.latin1, "ISO-8859-15"), std::nullopt);
+    EXPECT_EQ(host::in_charset(row.latin9, "ISO-8859-1"), std::nullopt);
+    EXPECT_EQ(host::in_charset(row.latin1, "ISO-8859-1"), byte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Differences, Latin9,
+                         testing::Values(Difference{{"euro_a4"}, "€", "¤", '\xa4'},
+                                         Difference{{"s_caron_a6"}, "Š", "¦", '\xa6'},
+                                         Difference{{"small_s_caron_a8"}, "š", "¨", '\xa8'},
+                                         Difference{{"z_caron_b4"}, "Ž", "´", '\xb4'},
+                                         Difference{{"small_z_caron_b8"}, "ž", "¸", '\xb8'},
+                                         Difference{{"oe_ligature_bc"}, "Œ", "¼", '\xbc'},
+                                         Difference{{"small_oe_ligature_bd"}, "œ", "½", '\xbd'},
+                                         Difference{{"y_diaeresis_be"}, "Ÿ", "¾", '\xbe'}),
+                         rows::Name{});
+
+// A catalogue of a given size in a folder of the test's own, as the programs read it.
+struct Sized : rows::Row {
+    std::size_t size;
+    bool read;
+};
+
+class CatalogueSize : public testing::TestWithParam<Sized> {};
+
+TEST_P(CatalogueSize, IsAtMostOneMebibyte)
+{
+    const Sized& row = GetParam();
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "catalogue-size-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::filesystem::path messages = std::filesystem::path(folder) / "de" / "LC_MESSAGES";
+    std::filesystem::create_directories(messages);
+    std::filesystem::permissions(std::filesystem::path(folder) / "de",
+                                 std::filesystem::perms::owner_all);
+    std::filesystem::permissions(messages, std::filesystem::perms::owner_all);
+    std::string bytes = catalogue(german);
+    bytes.resize(row.size, '\0');
+    std::ofstream(messages / "windemo.mo", std::ios::binary) << bytes;
+
+    const auto read =
+        host::read_catalogue({.top = folder, .below = {}}, "de/LC_MESSAGES/windemo.mo");
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(read.has_value(), row.read);
+    if (read) {
+        EXPECT_EQ(host::find_translation(*read, "Run again"), "Erneut ausführen");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limit, CatalogueSize,
+    testing::Values(Sized{{"one_mebibyte"}, std::size_t{1} << 20U, true},
+                    Sized{{"one_byte_more"}, (std::size_t{1} << 20U) + 1, false}),
     rows::Name{});
 
 struct Membership : rows::Row {

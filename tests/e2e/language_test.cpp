@@ -2,6 +2,7 @@
 // chooses, in the terminal's character set, and the keys taken as they are in English.
 
 #include "fixtures.h"
+#include "host/utf8.h"
 #include "process.h"
 #include "support/rows.h"
 #include "terminal.h"
@@ -47,18 +48,19 @@ std::string prompt_in(std::string_view language)
     return {};
 }
 
-// UTF-8 text of Latin-1's characters in Latin-1's bytes, as a Latin-1 terminal shows it.
-std::string in_latin1(std::string_view utf8)
+// UTF-8 text of Latin-1's characters in Latin-1's bytes, as a Latin-1 terminal shows it: each
+// code point is its own byte there.
+std::string in_latin1(std::string_view text)
 {
     std::string bytes;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            bytes += static_cast<char>(lead);
-        } else {
-            const auto next = static_cast<unsigned char>(utf8.at(++i));
-            bytes += static_cast<char>(((lead & 0x03U) << 6U) | (next & 0x3fU));
+    while (!text.empty()) {
+        const auto character = host::utf8::decode(text);
+        if (!character || character->first > 0xff) {
+            ADD_FAILURE() << "not Latin-1 text: " << text;
+            return {};
         }
+        bytes += static_cast<char>(character->first);
+        text.remove_prefix(character->second);
     }
     return bytes;
 }

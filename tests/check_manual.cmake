@@ -7,7 +7,6 @@
 # project's own pages, which are not installed here, are the one finding that says nothing.
 
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptHelpers.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/Changelog.cmake")
 
 set(failures "")
 execute_process(COMMAND "${MANDOC}" -Tlint "${PAGE}" OUTPUT_VARIABLE lint ERROR_VARIABLE lint)
@@ -21,7 +20,10 @@ if(NOT lint STREQUAL "" OR NOT warnings STREQUAL "" OR NOT status STREQUAL "0")
   string(APPEND failures "${lint}${warnings}")
 endif()
 
-demo_mdoc_date("${RELEASE_DATE}" release_day)
+# The release day as mdoc writes it, read off by date(1), so that a fault in the build's own
+# reading of it is not in the check too.
+demo_run(release_day date -u -d "${RELEASE_DATE}" "+%B %-d, %Y")
+string(STRIP "${release_day}" release_day)
 file(STRINGS "${PAGE}" dated REGEX "^\\.Dd ")
 if(NOT dated STREQUAL ".Dd ${release_day}")
   string(APPEND failures "dated \"${dated}\", but CHANGELOG.md's newest release is of "

@@ -321,9 +321,6 @@ INSTANTIATE_TEST_SUITE_P(
             Setting{{"language_with_a_territory"}, {"LANGUAGE=de_AT", "LC_ALL=C.UTF-8"}, "de"},
             Setting{
                 {"language_of_a_territorys_catalogue"}, {"LANGUAGE=pt", "LC_ALL=C.UTF-8"}, nullptr},
-            Setting{{"catalogue_outside_the_folder"},
-                    {"LANGUAGE=../../../../../../../../tmp", "LC_ALL=C.UTF-8"},
-                    nullptr},
             Setting{{"locale_the_machine_lacks"},
                     {"LANG=xx_YY.UTF-8", "LANGUAGE=de"},
                     nullptr,
@@ -352,6 +349,10 @@ enum class Placed : std::uint8_t {
     share_of_another_user,
     share_writable_by_a_group_nobody_has,
     share_writable_by_a_group_of_others,
+    // a German catalogue where a language name that leads out of the catalogues' folder would
+    // find it, and none in the folder: only a modifier may hold a '.', and only a '/' could take
+    // it out, through a folder of the modifier's name (de@/../../../elsewhere)
+    outside_the_folder,
 };
 
 struct Layout : rows::Row {
@@ -411,7 +412,15 @@ TEST_P(LaidOut, ReadsOnlyARegularCatalogueThatNobodyElseCouldPut)
     const fs::path share = fs::path(top.path()) / "share";
     const fs::path folder =
         (bin / DEMO_LOCALE_FROM_PROGRAMS / "de" / "LC_MESSAGES").lexically_normal();
-    const fs::path catalogue = folder / DEMO_TEXT_DOMAIN ".mo";
+    fs::path catalogue = folder / DEMO_TEXT_DOMAIN ".mo";
+    std::string language = "LANGUAGE=de";
+    if (layout.placed == Placed::outside_the_folder) {
+        const fs::path elsewhere = fs::path(top.path()) / "elsewhere" / "LC_MESSAGES";
+        fs::create_directories(elsewhere);
+        catalogue = elsewhere / DEMO_TEXT_DOMAIN ".mo";
+        fs::create_directories(folder.parent_path().parent_path() / "de@");
+        language = "LANGUAGE=de@/../../../elsewhere";
+    }
     fs::create_directories(bin);
     fs::create_directories(folder);
     const fs::path copy = bin / fs::path(program.path).filename();
@@ -454,7 +463,7 @@ TEST_P(LaidOut, ReadsOnlyARegularCatalogueThatNobodyElseCouldPut)
     Program laid_out = program;
     laid_out.path = copy.string();
     const std::string english{pause_prompt};
-    expect_prompt(laid_out, {"LANGUAGE=de", "LC_ALL=" + utf8_locale()},
+    expect_prompt(laid_out, {language, "LC_ALL=" + utf8_locale()},
                   layout.german ? prompt_in("de") : english);
 }
 
@@ -462,20 +471,21 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, LaidOut,
     testing::Combine(
         testing::ValuesIn(programs()),
-        testing::Values(Layout{{"own_catalogue"}, Placed::catalogue, true},
-                        Layout{{"fifo"}, Placed::fifo, false},
-                        Layout{{"link_to_the_terminal"}, Placed::link_to_the_terminal, false},
-                        Layout{{"folder"}, Placed::folder, false},
-                        Layout{{"world_writable_share"}, Placed::world_writable_share, false},
-                        Layout{
-                            {"world_writable_catalogue"}, Placed::world_writable_catalogue, false},
-                        Layout{{"share_of_another_user"}, Placed::share_of_another_user, false},
-                        Layout{{"share_writable_by_a_group_nobody_has"},
-                               Placed::share_writable_by_a_group_nobody_has,
-                               false},
-                        Layout{{"share_writable_by_a_group_of_others"},
-                               Placed::share_writable_by_a_group_of_others,
-                               false})),
+        testing::Values(
+            Layout{{"own_catalogue"}, Placed::catalogue, true},
+            Layout{{"fifo"}, Placed::fifo, false},
+            Layout{{"link_to_the_terminal"}, Placed::link_to_the_terminal, false},
+            Layout{{"folder"}, Placed::folder, false},
+            Layout{{"world_writable_share"}, Placed::world_writable_share, false},
+            Layout{{"world_writable_catalogue"}, Placed::world_writable_catalogue, false},
+            Layout{{"share_of_another_user"}, Placed::share_of_another_user, false},
+            Layout{{"share_writable_by_a_group_nobody_has"},
+                   Placed::share_writable_by_a_group_nobody_has,
+                   false},
+            Layout{{"share_writable_by_a_group_of_others"},
+                   Placed::share_writable_by_a_group_of_others,
+                   false},
+            Layout{{"catalogue_outside_the_folder"}, Placed::outside_the_folder, false})),
     rows::Name{});
 
 } // namespace

@@ -317,6 +317,46 @@ INSTANTIATE_TEST_SUITE_P(
                                      Interruption{{"sighup"}, nullptr, SIGHUP})),
     rows::Name{});
 
+// The same where no shell does job control: the program leads its session, or is in its
+// leader's group, as under `script -c`, `ssh -t` or `tmux new-session`.
+struct UnstoppableInterruption : rows::Row {
+    Job job;
+    const char* keys;  // typed at the terminal when given
+    int signal_number; // sent when no keys are given; the signal the program ends by
+};
+
+using InterruptedWithoutJobControl =
+    TrappedAtTerminal<std::tuple<Program, UnstoppableInterruption>>;
+
+TEST_P(InterruptedWithoutJobControl, EndsByTheSignalWithTheTerminalRestored)
+{
+    const auto& [program, interruption] = GetParam();
+    TerminalSession terminal(program, interruption.job, {trap.path_variable()});
+    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+
+    type_or_send(terminal, interruption.keys, interruption.signal_number);
+
+    expect_ended_by(terminal, program, interruption.signal_number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, InterruptedWithoutJobControl,
+    testing::Combine(testing::ValuesIn(programs()),
+                     testing::Values(
+                         UnstoppableInterruption{
+                             {"session_leader_ctrl_c"}, Job::session_leader, "\x03", SIGINT},
+                         UnstoppableInterruption{
+                             {"session_leader_sigterm"}, Job::session_leader, nullptr, SIGTERM},
+                         UnstoppableInterruption{
+                             {"session_leader_sighup"}, Job::session_leader, nullptr, SIGHUP},
+                         UnstoppableInterruption{
+                             {"in_leaders_group_ctrl_c"}, Job::in_leaders_group, "\x03", SIGINT},
+                         UnstoppableInterruption{
+                             {"in_leaders_group_sigterm"}, Job::in_leaders_group, nullptr, SIGTERM},
+                         UnstoppableInterruption{
+                             {"in_leaders_group_sighup"}, Job::in_leaders_group, nullptr, SIGHUP})),
+    rows::Name{});
+
 // What the caller ignores or holds back stays so: such a signal leaves the program waiting, and
 // what comes after it still ends the wait as it would have.
 enum class Then : std::uint8_t {

@@ -37,3 +37,20 @@ checkRows(rows, ([, languages, expected]) => {
   assert.equal(catalogueFor(languages, site), expected);
   return expected;
 });
+
+// A site with a catalogue for a numeric region (es_419, Latin America's Spanish) beside its
+// language's.
+const spanish = { es: {}, es_419: {} };
+
+const spanishRows = [
+  ["a numeric region's own catalogue", ["es-419"], "es_419"],
+  ["another region of the language", ["es-MX"], "es"],
+  ["the language alone", ["es"], "es"],
+  ["a numeric region after a script subtag", ["es-Latn-419"], "es_419"],
+  ["a region of four digits is none", ["es-1996"], "es"],
+];
+
+checkRows(spanishRows, ([, languages, expected]) => {
+  assert.equal(catalogueFor(languages, spanish), expected);
+  return expected;
+});

@@ -195,6 +195,108 @@ INSTANTIATE_TEST_SUITE_P(
                                      Unstoppable{{"in_leaders_group"}, Job::in_leaders_group})),
     rows::Name{});
 
+// What only the program's calls show, through the shim the tests preload into it (call_shim.cpp).
+class Shimmed {
+public:
+    Shimmed() : log(dir.file("calls")) {}
+
+    // The variables that preload the shim, and that say where it writes and what it does.
+    [[nodiscard]] std::vector<std::string> env(const std::string& extra = {}) const
+    {
+#ifdef DEMO_CALL_SHIM
+        std::vector<std::string> variables{std::string("LD_PRELOAD=") + DEMO_CALL_SHIM,
+                                           "DEMO_SHIM_LOG=" + log};
+        if (!extra.empty()) {
+            variables.push_back(extra);
+        }
+        return variables;
+#else
+        static_cast<void>(extra);
+        return {};
+#endif
+    }
+
+    // The calls written so far, a line each.
+    [[nodiscard]] std::string calls() const
+    {
+        return read_file(log);
+    }
+
+private:
+    TempDir dir;
+    std::string log;
+};
+
+// Why the shim cannot be preloaded into this build's programs, or nothing where it can.
+#ifdef DEMO_CALL_SHIM
+constexpr const char* call_shim_missing = nullptr;
+#else
+constexpr const char* call_shim_missing = DEMO_CALL_SHIM_MISSING;
+#endif
+
+// A stop that the kernel would refuse (the leader's group is orphaned) is not tried: the
+// terminal's mode is not touched even for a moment, when a key typed then would be echoed.
+TEST_P(AtTerminal, CtrlZInTheLeadersGroupLeavesTheTerminalsModeUntouched)
+{
+    if (call_shim_missing != nullptr) {
+        GTEST_SKIP() << call_shim_missing;
+    }
+    const Program& program = GetParam();
+    const Shimmed shim;
+    std::vector<std::string> env = shim.env();
+    env.push_back(trap.path_variable());
+    TerminalSession terminal(program, Job::in_leaders_group, env);
+    const termios before = terminal.initial_settings();
+    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+    const std::string waiting = shim.calls();
+    ASSERT_EQ(waiting, "tcsetattr\n") << "the pause's own mode, set once";
+
+    terminal.type("\x1a");
+    ASSERT_TRUE(terminal.unchanged_for(still_waiting)) << "the refused stop ended the wait";
+    EXPECT_EQ(shim.calls(), waiting) << "the refused stop changed the terminal's mode";
+    terminal.type("k");
+
+    EXPECT_TRUE(exited_with_zero(terminal.next_status()));
+    EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n");
+    EXPECT_TRUE(left_as_found(terminal, before));
+}
+
+struct FailedRead : rows::Row {
+    const char* error;
+};
+
+using ReadFails = TrappedAtTerminal<std::tuple<Program, FailedRead>>;
+
+// pselect said the terminal was readable, and the read then failed, as it may when a signal
+// comes between or another reader took the byte: the wait goes on, and the key still ends it,
+// read whole.
+TEST_P(ReadFails, AfterTheTerminalWasReadableAndTheWaitGoesOn)
+{
+    if (call_shim_missing != nullptr) {
+        GTEST_SKIP() << call_shim_missing;
+    }
+    const auto& [program, row] = GetParam();
+    const Shimmed shim;
+    std::vector<std::string> env = shim.env(std::string("DEMO_SHIM_READ_FAILS=") + row.error);
+    env.push_back(trap.path_variable());
+    TerminalSession terminal(program, Job::foreground, env);
+    const termios before = terminal.initial_settings();
+    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+
+    terminal.type("x");
+
+    EXPECT_TRUE(exited_with_zero(terminal.next_status()));
+    EXPECT_NE(shim.calls().find("read failed\n"), std::string::npos) << "no read failed";
+    EXPECT_EQ(terminal.whole_screen(), on_screen(program) + prompt + "\r\n");
+    EXPECT_TRUE(left_as_found(terminal, before)) << "the key was not read after the failure";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ReadFails,
+                         testing::Combine(testing::ValuesIn(programs()),
+                                          testing::Values(FailedRead{{"eintr"}, "EINTR"},
+                                                          FailedRead{{"eagain"}, "EAGAIN"})),
+                         rows::Name{});
+
 TEST_P(AtTerminal, CtrlZStopsWithTheTerminalRestoredAndWaitsAgainAfterwards)
 {
     const Program& program = GetParam();

@@ -195,7 +195,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      Unstoppable{{"in_leaders_group"}, Job::in_leaders_group})),
     rows::Name{});
 
-// What only the program's calls show, through the shim the tests preload into it (call_shim.cpp).
+// The shim the tests preload into the programs (call_shim.cpp), where this build has one, or
+// why it cannot be preloaded into this build's programs.
+#ifdef DEMO_CALL_SHIM
+constexpr const char* call_shim = DEMO_CALL_SHIM;
+constexpr const char* call_shim_missing = nullptr;
+#else
+constexpr const char* call_shim = nullptr;
+constexpr const char* call_shim_missing = DEMO_CALL_SHIM_MISSING;
+#endif
+
+// What only the program's calls show, through the shim.
 class Shimmed {
 public:
     Shimmed() : log(dir.file("calls")) {}
@@ -203,36 +213,24 @@ public:
     // The variables that preload the shim, and that say where it writes and what it does.
     [[nodiscard]] std::vector<std::string> env(const std::string& extra = {}) const
     {
-#ifdef DEMO_CALL_SHIM
-        std::vector<std::string> variables{std::string("LD_PRELOAD=") + DEMO_CALL_SHIM,
+        if (call_shim == nullptr) {
+            return {};
+        }
+        std::vector<std::string> variables{std::string("LD_PRELOAD=") + call_shim,
                                            "DEMO_SHIM_LOG=" + log};
         if (!extra.empty()) {
             variables.push_back(extra);
         }
         return variables;
-#else
-        static_cast<void>(extra);
-        return {};
-#endif
     }
 
     // The calls written so far, a line each.
-    [[nodiscard]] std::string calls() const
-    {
-        return read_file(log);
-    }
+    [[nodiscard]] std::string calls() const { return read_file(log); }
 
 private:
     TempDir dir;
     std::string log;
 };
-
-// Why the shim cannot be preloaded into this build's programs, or nothing where it can.
-#ifdef DEMO_CALL_SHIM
-constexpr const char* call_shim_missing = nullptr;
-#else
-constexpr const char* call_shim_missing = DEMO_CALL_SHIM_MISSING;
-#endif
 
 // A stop that the kernel would refuse (the leader's group is orphaned) is not tried: the
 // terminal's mode is not touched even for a moment, when a key typed then would be echoed.

@@ -84,10 +84,14 @@ function(demo_set_installed_size archive)
   execute_process(
     COMMAND dd "if=${archive}" "of=${work}/old.tar.gz" bs=1 "skip=${control_at}"
             "count=${control_size}" COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET ERROR_QUIET)
-  # The data member follows, whatever it is compressed with: tar tells by its bytes.
+  # The data member follows, whatever it is compressed with: tar tells by its bytes. Its own
+  # size leaves out the byte that pads a member of odd size, which no decompressor would take.
+  file(READ "${archive}" data_header LIMIT 60 OFFSET ${rest_at})
+  string(SUBSTRING "${data_header}" 48 10 data_size)
+  string(STRIP "${data_size}" data_size)
   math(EXPR data_from "${rest_at} + 60 + 1")
-  execute_process(COMMAND tail -c +${data_from} "${archive}" OUTPUT_FILE "${work}/data"
-                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND tail -c +${data_from} "${archive}" COMMAND head -c ${data_size}
+                  OUTPUT_FILE "${work}/data" COMMAND_ERROR_IS_FATAL ANY)
   demo_installed_size("${work}/data" kibibytes)
   execute_process(COMMAND tar -xpzf "${work}/old.tar.gz" -C "${work}/files"
                   COMMAND_ERROR_IS_FATAL ANY)

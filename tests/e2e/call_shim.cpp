@@ -52,17 +52,38 @@ extern "C" int tcsetattr(int fd, int action, const termios* mode)
     return real(fd, action, mode);
 }
 
+namespace {
+
+// The first read of standard input fails, where the test asks; nothing where it does not.
+bool fails_now(int fd)
+{
+    static bool failed = false;
+    const char* fails = std::getenv("DEMO_SHIM_READ_FAILS");
+    if (fd != STDIN_FILENO || failed || fails == nullptr) {
+        return false;
+    }
+    failed = true;
+    note("read failed\n");
+    errno = std::strcmp(fails, "EAGAIN") == 0 ? EAGAIN : EINTR;
+    return true;
+}
+
+} // namespace
+
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library's names
 extern "C" ssize_t read(int fd, void* buffer, std::size_t count)
 {
     static auto* const real = next<ssize_t(int, void*, std::size_t)>("read");
-    static bool failed = false;
-    const char* fails = std::getenv("DEMO_SHIM_READ_FAILS");
-    if (fd == STDIN_FILENO && !failed && fails != nullptr) {
-        failed = true;
-        note("read failed\n");
-        errno = std::strcmp(fails, "EAGAIN") == 0 ? EAGAIN : EINTR;
-        return -1;
-    }
-    return real(fd, buffer, count);
+    return fails_now(fd) ? -1 : real(fd, buffer, count);
 }
+
+#if defined(__GLIBC__)
+// What a program built with _FORTIFY_SOURCE may call in read's place, where its compiler cannot
+// tell the buffer's size (clang 19 with glibc 2.41).
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp): glibc's own name
+extern "C" ssize_t __read_chk(int fd, void* buffer, std::size_t count, std::size_t size)
+{
+    static auto* const real = next<ssize_t(int, void*, std::size_t, std::size_t)>("__read_chk");
+    return count <= size && fails_now(fd) ? -1 : real(fd, buffer, count, size);
+}
+#endif

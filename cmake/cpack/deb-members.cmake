@@ -60,8 +60,9 @@ function(demo_installed_size data output)
 endfunction()
 
 # Writes the package's Installed-Size into its control member, where CPack reckoned another:
-# that member is packed again as CPack packs it (owner root, the members' own order, modes and
-# times, gzip without a name or a time), and the other members keep their bytes.
+# that member is packed again as CPack packs it (owner root, the members' own order and modes,
+# SOURCE_DATE_EPOCH's time, gzip without a name or a time), and the other members keep their
+# bytes.
 function(demo_set_installed_size archive)
   set(work "${archive}.control")
   file(REMOVE_RECURSE "${work}")
@@ -107,13 +108,16 @@ function(demo_set_installed_size archive)
   endif()
   string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kibibytes}\n" control
                        "${control}")
-  # The file keeps its time, which the package's other entries share.
-  file(TIMESTAMP "${work}/files/control" time "%s" UTC)
   file(WRITE "${work}/files/control" "${control}")
-  execute_process(COMMAND touch --date=@${time} "${work}/files/control" COMMAND_ERROR_IS_FATAL ANY)
+  # Each entry's time is SOURCE_DATE_EPOCH, as CPack gives it, where there is one: a file's own
+  # time is the rewrite's, and a clock set otherwise (faketime) changes what stat says of it.
+  set(time "")
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(time "--mtime=@$ENV{SOURCE_DATE_EPOCH}")
+  endif()
   execute_process(
-    COMMAND tar --format=gnu --owner=root:0 --group=root:0 --no-recursion -C "${work}/files"
-            -T "${work}/order" -cf -
+    COMMAND tar --format=gnu --owner=root:0 --group=root:0 ${time} --no-recursion -C
+            "${work}/files" -T "${work}/order" -cf -
     COMMAND gzip -9 -n
     OUTPUT_FILE "${work}/new.tar.gz" COMMAND_ERROR_IS_FATAL ANY)
   file(SIZE "${work}/new.tar.gz" new_size)

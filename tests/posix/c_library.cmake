@@ -210,9 +210,16 @@ function(demo_c_library_call symbol output)
   # A 32-bit system built for 64-bit time and file offsets (Debian 13's armhf) calls the form
   # of each call that takes them: glibc's __pselect64, __fcntl_time64 and fopen64, musl's
   # __pselect_time64; each stands for the listed call of the name before its suffix.
+  # A call that takes both has both suffixes: glibc's __fstat64_time64 is fstat's.
   set(base "")
   if(name MATCHES "^(__)?(.+)_time64$")
     set(base "${CMAKE_MATCH_2}")
+    if(base MATCHES "^(.+)64$")
+      demo_value_of(c_library_functions "${base}" systems)
+      if(NOT systems)
+        set(base "${CMAKE_MATCH_1}")
+      endif()
+    endif()
   elseif(name MATCHES "^(__)?(.+)64$")
     set(base "${CMAKE_MATCH_2}")
   endif()

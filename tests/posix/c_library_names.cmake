@@ -18,6 +18,7 @@ set(rows
     "glibc's 64-bit time form|__pselect64|pselect"
     "glibc's 64-bit time form with its own suffix|__fcntl_time64|fcntl"
     "musl's 64-bit time form|__pselect_time64|pselect"
+    "glibc's 64-bit time and file offset form|__fstat64_time64|fstat"
     "a 64-bit file offset form|fopen64|fopen"
     "a 64 that ends a name no table lists|__frobnicate64|__frobnicate64"
     "the C++ library's|_ZNSo5flushEv|"

@@ -67,6 +67,8 @@ demo_find_tool(xgettext)
 # tree (DEMO_LOCALE_BUILD_DIR, where the built programs find them) by the target catalogues,
 # and installed in each layout.
 set(DEMO_LOCALE_BUILD_DIR "${DEMO_BUILD_TREE}/${CMAKE_INSTALL_LOCALEDIR}")
+# The German catalogue as built, which the tests read and copy.
+set(DEMO_GERMAN_CATALOGUE "${DEMO_LOCALE_BUILD_DIR}/de/LC_MESSAGES/${DEMO_TEXT_DOMAIN}.mo")
 function(demo_add_catalogues)
   if(NOT DEMO_TRANSLATED_PROMPT)
     return()

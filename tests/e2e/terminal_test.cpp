@@ -397,15 +397,24 @@ struct Interruption : rows::Row {
 
 using Interrupted = TrappedAtTerminal<std::tuple<Program, Interruption>>;
 
+// The program started as the job given ends the wait by the signal that the keys or the
+// sending give it.
+void expect_interrupted(const Program& program, Job job, const PauseTrap& trap, const char* keys,
+                        int signal_number)
+{
+    TerminalSession terminal(program, job, {trap.path_variable()});
+    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+
+    type_or_send(terminal, keys, signal_number);
+
+    expect_ended_by(terminal, program, signal_number);
+}
+
 TEST_P(Interrupted, EndsByTheSignalWithTheTerminalRestored)
 {
     const auto& [program, interruption] = GetParam();
-    TerminalSession terminal(program, Job::foreground, {trap.path_variable()});
-    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
-
-    type_or_send(terminal, interruption.keys, interruption.signal_number);
-
-    expect_ended_by(terminal, program, interruption.signal_number);
+    expect_interrupted(program, Job::foreground, trap, interruption.keys,
+                       interruption.signal_number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -431,12 +440,8 @@ using InterruptedWithoutJobControl =
 TEST_P(InterruptedWithoutJobControl, EndsByTheSignalWithTheTerminalRestored)
 {
     const auto& [program, interruption] = GetParam();
-    TerminalSession terminal(program, interruption.job, {trap.path_variable()});
-    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
-
-    type_or_send(terminal, interruption.keys, interruption.signal_number);
-
-    expect_ended_by(terminal, program, interruption.signal_number);
+    expect_interrupted(program, interruption.job, trap, interruption.keys,
+                       interruption.signal_number);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -103,21 +103,29 @@ void report(int reports, const void* value, std::size_t size)
 // The job: its own process group where a job-control shell would give it one, the terminal's
 // foreground when it runs there, every signal at its default but those its caller chose to
 // ignore or block, and no core file when SIGQUIT ends it.
-[[noreturn]] void run_job(const ShellPipes& pipes, Job job, bool shell_leads_session,
+// A gate, when given, holds the program back until its parent has closed the other end.
+[[noreturn]] void run_job(const ShellPipes& pipes, Job job, bool shell_leads_session, int gate,
                           const char* path, char* const* argv, char* const* envp)
 {
     if (!shell_leads_session && (setsid() < 0 || ioctl(pipes.terminal, TIOCSCTTY, 0) < 0)) {
         fail_in_shell(pipes.errors, "a session for the job");
     }
-    if ((job == Job::foreground || job == Job::background) && setpgid(0, 0) != 0) {
+    const bool in_the_foreground = job == Job::foreground || job == Job::orphaned_group;
+    if ((in_the_foreground || job == Job::background) && setpgid(0, 0) != 0) {
         fail_in_shell(pipes.errors, "setpgid");
     }
-    if (job == Job::foreground) {
+    if (in_the_foreground) {
         // A job in the background may hand itself the terminal only with SIGTTOU ignored.
         static_cast<void>(signal(SIGTTOU, SIG_IGN));
         if (tcsetpgrp(pipes.terminal, getpid()) != 0) {
             fail_in_shell(pipes.errors, "tcsetpgrp");
         }
+    }
+    if (gate >= 0) {
+        char byte = 0;
+        while (read(gate, &byte, 1) < 0 && errno == EINTR) {
+        }
+        close(gate);
     }
     for (const int signal_number :
          {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTOU, SIGTTIN, SIGPIPE, SIGCHLD}) {
@@ -151,6 +159,26 @@ char next_command(int commands)
     return count == 1 ? command : '\0';
 }
 
+// The session's leader stays, holding the terminal, until the test is done; a child of its own
+// goes on to start the job.
+void keep_session_for(const ShellPipes& pipes)
+{
+    const pid_t starter = process_calls().fork();
+    if (starter < 0) {
+        fail_in_shell(pipes.errors, "fork");
+    }
+    if (starter > 0) {
+        // The test sees the starter's end as the end of the reports and of standard error.
+        close(pipes.reports);
+        close(pipes.errors);
+        while (next_command(pipes.commands) != '\0') {
+        }
+        while (waitpid(starter, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        _exit(0);
+    }
+}
+
 // A minimal job-control shell: it starts the job, reports its pid and each change of its state,
 // takes the terminal back when it stops, and continues it as told. Once the job has ended, it
 // waits for the test to be done with the terminal.
@@ -173,10 +201,22 @@ char next_command(int commands)
     // shell outlives the hang-up of its terminal, to report what became of the job.
     static_cast<void>(signal(SIGTTOU, SIG_IGN));
     static_cast<void>(signal(SIGHUP, SIG_IGN));
+    if (job == Job::orphaned_group) {
+        keep_session_for(pipes);
+    }
 
+    // The job's group is orphaned once this process has left the session for one of its own;
+    // the gate holds the program back until then.
+    std::array<int, 2> gate{-1, -1};
+    if (job == Job::orphaned_group && pipe(gate.data()) != 0) {
+        fail_in_shell(pipes.errors, "pipe");
+    }
     const pid_t child = process_calls().fork();
     if (child == 0) {
-        run_job(pipes, job, shell_leads_session, path, argv, envp);
+        if (gate[1] >= 0) {
+            close(gate[1]);
+        }
+        run_job(pipes, job, shell_leads_session, gate[0], path, argv, envp);
     }
     if (child < 0) {
         const Started failed{.pid = -1, .error = errno};
@@ -185,8 +225,16 @@ char next_command(int commands)
     }
     // The job may have set its group and started the program already, and then refuses
     // (EACCES): it does so only once its group is set.
-    if (job_control && setpgid(child, child) != 0 && errno != EACCES) {
+    if ((job_control || job == Job::orphaned_group) && setpgid(child, child) != 0 &&
+        errno != EACCES) {
         fail_in_shell(pipes.errors, "setpgid");
+    }
+    if (job == Job::orphaned_group) {
+        close(gate[0]);
+        if (setsid() < 0) {
+            fail_in_shell(pipes.errors, "leaving the job's session");
+        }
+        close(gate[1]);
     }
     const Started started{.pid = child, .error = 0};
     report(pipes.reports, &started, sizeof started);

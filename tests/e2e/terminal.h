@@ -29,7 +29,7 @@ namespace e2e {
 // What the pause shows at a terminal, after the report line, as the manual pages give it.
 constexpr std::string_view pause_prompt = "Press any key to continue . . . ";
 
-// How the program is started. In the last two, no shell does job control, and the kernel
+// How the program is started. In the last three, no shell does job control, and the kernel
 // refuses to stop the program: its process group is orphaned.
 enum class Job : std::uint8_t {
     foreground,
@@ -38,6 +38,9 @@ enum class Job : std::uint8_t {
     session_leader,
     // In the session leader's own process group, as under `tmux new-session 'areademo; sh'`.
     in_leaders_group,
+    // In the terminal's foreground, in a group of its own whose parent has left the session,
+    // as when the shell that gave it the terminal has gone.
+    orphaned_group,
 };
 
 // The terminal as the program finds it.

@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, NoJobControl,
     testing::Combine(testing::ValuesIn(programs()),
                      testing::Values(Unstoppable{{"session_leader"}, Job::session_leader},
-                                     Unstoppable{{"in_leaders_group"}, Job::in_leaders_group})),
+                                     Unstoppable{{"in_leaders_group"}, Job::in_leaders_group},
+                                     Unstoppable{{"orphaned_group"}, Job::orphaned_group})),
     rows::Name{});
 
 // The shim the tests preload into the programs (call_shim.cpp), where this build has one, or

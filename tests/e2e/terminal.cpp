@@ -468,6 +468,25 @@ void TerminalSession::type(std::string_view keys) const
           "write");
 }
 
+bool TerminalSession::typed_keys_read() const
+{
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    for (;;) {
+        // Linux hands what the master side was given to the line discipline on its own time;
+        // polling the terminal hands it over first, so that the count includes it.
+        static_cast<void>(readable(slave.get(), 0));
+        int queued = 0;
+        check(ioctl(slave.get(), FIONREAD, &queued) == 0, "FIONREAD");
+        if (queued == 0) {
+            return true;
+        }
+        if (remaining_ms(until) == 0) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void TerminalSession::send(int signal_number) const
 {
     signal_process(processes.job, signal_number);

@@ -79,6 +79,8 @@ public:
     std::string whole_screen();
 
     void type(std::string_view keys) const;
+    // Whether the program has read all that was typed, waiting up to the deadline for it.
+    [[nodiscard]] bool typed_keys_read() const;
     void send(int signal_number) const;
     // The terminal goes away, as when its window is closed: its master side is closed, and
     // the program's reads find the end of it. Nothing more is read from it then.

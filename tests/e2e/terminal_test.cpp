@@ -11,7 +11,6 @@
 #include <csignal>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <tuple>
 
 #include <sys/wait.h>
@@ -51,7 +50,7 @@ using AtTerminal = TrappedAtTerminal<Program>;
 // How a key reaches the terminal.
 struct Typing {
     std::string bytes;
-    bool split = false;     // the terminal delivers the bytes in two parts, a moment apart
+    bool split = false;     // the terminal delivers the rest once the first byte has been read
     const char* after = ""; // typed right after the key, arriving with its last part
 };
 
@@ -71,7 +70,7 @@ TEST_P(KeyPress, EndsTheWaitAndIsConsumedWholeAndAlone)
     ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
     if (typed.split) {
         terminal.type(typed.bytes.substr(0, 1));
-        std::this_thread::sleep_for(10ms);
+        ASSERT_TRUE(terminal.typed_keys_read()) << "the key's first part was not read";
         terminal.type(typed.bytes.substr(1) + typed.after);
     } else {
         terminal.type(typed.bytes + typed.after);
@@ -120,6 +119,24 @@ INSTANTIATE_TEST_SUITE_P(
                 {.bytes = "\x1b[" + std::string(30, '1'), .after = "111q"}})),
     rows::Name{});
 
+// How long the pause waits for the rest of a key that may go on, as the manual pages give it.
+constexpr auto key_quiet_time = 100ms;
+
+// Only the lower bound: a loaded machine makes the wait longer, never shorter.
+TEST_P(AtTerminal, ALoneEscapeEndsTheWaitNoSoonerThanItsQuietTime)
+{
+    const Program& program = GetParam();
+    TerminalSession terminal(program, Job::foreground, {trap.path_variable()});
+    ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
+
+    const auto typed = std::chrono::steady_clock::now();
+    terminal.type("\x1b");
+    const int status = terminal.next_status();
+
+    EXPECT_GE(std::chrono::steady_clock::now() - typed, key_quiet_time);
+    EXPECT_TRUE(exited_with_zero(status));
+}
+
 TEST_P(AtTerminal, AHeldKeyEndsTheWaitAtItsFirstPressAndItsRepeatsAreLeft)
 {
     const Program& program = GetParam();
@@ -127,11 +144,10 @@ TEST_P(AtTerminal, AHeldKeyEndsTheWaitAtItsFirstPressAndItsRepeatsAreLeft)
     const termios before = terminal.initial_settings();
     ASSERT_EQ(terminal.screen_until(prompt), on_screen(program) + prompt);
 
-    // A key held down: the terminal repeats it every few milliseconds.
-    for (int press = 0; press < 5; ++press) {
-        terminal.type("x");
-        std::this_thread::sleep_for(20ms);
-    }
+    // A key held down: its repeats come once the first press has been read.
+    terminal.type("x");
+    ASSERT_TRUE(terminal.typed_keys_read()) << "the first press was not read";
+    terminal.type("xxxx");
 
     EXPECT_TRUE(exited_with_zero(terminal.next_status()));
     // Repeats that come once the terminal is back in its own mode are echoed, as they would

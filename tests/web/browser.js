@@ -72,7 +72,8 @@ async function launch(playwrightHome, chromium) {
 // for is in requests, what its console said of errors and warnings in problems. Options: from
 // ("disk" or "server"), delays and missing (the server's), context (playwright-core's options for it), init
 // (a function run in the page before its own scripts), history (an empty page opened first, to
-// go back to), early (return once the page has begun to load, not once it has loaded).
+// go back to), early (return once the page has begun to load, not once it has loaded), languages
+// (the reader's languages, best first, in place of the context's one locale).
 async function open(browser, site, program, options = {}) {
   // The pages speak the reader's language: a case reads English unless it says otherwise,
   // whatever language the machine's own Chromium would take.
@@ -81,6 +82,15 @@ async function open(browser, site, program, options = {}) {
     await context.addInitScript(options.init);
   }
   const page = await context.newPage();
+  if (options.languages) {
+    // As Chromium's language settings give them to the page: a context's locale is one tag, and
+    // Chromium's --accept-lang keeps only its first.
+    const session = await context.newCDPSession(page);
+    await session.send("Emulation.setUserAgentOverride", {
+      userAgent: await page.evaluate(() => navigator.userAgent),
+      acceptLanguage: options.languages.join(","),
+    });
+  }
   if (options.history) {
     await page.goto("about:blank");
   }

@@ -386,6 +386,11 @@ const pageCases = [
     act: (opened) => speaks(opened, "pt-BR", catalogue("pt_BR")),
   },
   {
+    name: "in a browser set to Dutch, then German (nl, de): the first with a catalogue, German",
+    languages: ["nl", "de"],
+    act: (opened) => speaks(opened, "de", catalogue("de")),
+  },
+  {
     name: "in US English (en-US): the page's own English words",
     context: { locale: "en-US" },
     act: (opened) => speaks(opened, "en", {}),
@@ -562,6 +567,7 @@ async function runKeyCase(browser, row) {
 async function runPageCase(browser, row) {
   const opened = await open(browser, options.site, row.page || program, {
     context: row.context,
+    languages: row.languages,
     from: row.from,
     delays: row.delays,
     missing: row.missing,

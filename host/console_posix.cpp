@@ -144,9 +144,42 @@ void start_waiting(const termios& raw, const std::string& prompt)
     std::cout << prompt << std::flush;
 }
 
-// Waits in raw mode for one key press, and reads exactly its bytes: it ends as soon as they
-// are all there. The terminal is back in its saved state when this returns, and before the process
-// stops or ends by a signal.
+// What the wait does after a signal it caught.
+enum class AfterSignal : std::uint8_t {
+    wait_on,   // as it was
+    wait_anew, // from the prompt, the terminal's state and the shell's screen being new
+    leave,     // at once, the terminal in its saved state
+};
+
+// Passes on a signal caught during the wait: the terminal is back in its saved state before the
+// process stops or ends by it.
+AfterSignal pass_on(int signal_number, const termios& saved, const termios& raw,
+                    const SignalGuard& guard)
+{
+    // A stop that will be refused leaves the terminal alone: put in its own mode for the
+    // attempt, it would echo a key typed just then.
+    if (signal_number == SIGTSTP && in_session_leaders_group()) {
+        return AfterSignal::wait_on;
+    }
+    set_mode(saved);
+    if (signal_number != SIGTSTP) {
+        guard.end_process(signal_number);
+        return AfterSignal::leave;
+    }
+    if (!guard.stop_process()) {
+        // Nobody could have continued a stopped process: the wait goes on as it was.
+        set_mode(raw);
+        return AfterSignal::wait_on;
+    }
+    // Continued in the background (the shell's bg), it behaves as if started there: it
+    // returns and touches the terminal no more. In the foreground, the shell has written since,
+    // so the wait starts again.
+    return in_foreground() ? AfterSignal::wait_anew : AfterSignal::leave;
+}
+
+// Waits in raw mode for one key press, and reads its bytes and no more: it ends as soon as they
+// are all there, or at the longest key's length. The terminal is back in its saved state when
+// this returns.
 void wait_for_key(const termios& saved, const termios& raw, const std::string& prompt,
                   const SignalGuard& guard)
 {
@@ -155,29 +188,14 @@ void wait_for_key(const termios& saved, const termios& raw, const std::string& p
     for (;;) {
         const Wake wake = wait_for_input(guard, key.empty() ? nullptr : &quiet);
         if (const int signal_number = SignalGuard::take_caught_signal(); signal_number != 0) {
-            // A stop that will be refused leaves the terminal alone: put in its own mode for
-            // the attempt, it would echo a key typed just then.
-            if (signal_number == SIGTSTP && in_session_leaders_group()) {
-                continue;
-            }
-            set_mode(saved);
-            if (signal_number != SIGTSTP) {
-                guard.end_process(signal_number);
+            const AfterSignal next = pass_on(signal_number, saved, raw, guard);
+            if (next == AfterSignal::leave) {
                 return;
             }
-            if (!guard.stop_process()) {
-                // Nobody could have continued a stopped process: the wait goes on as it was.
-                set_mode(raw);
-                continue;
+            if (next == AfterSignal::wait_anew) {
+                key.clear();
+                start_waiting(raw, prompt);
             }
-            // Continued in the background (the shell's bg), it behaves as if started there:
-            // it returns and touches the terminal no more. In the foreground, the shell has
-            // written since, so the wait starts again.
-            if (!in_foreground()) {
-                return;
-            }
-            key.clear();
-            start_waiting(raw, prompt);
             continue;
         }
         if (wake == Wake::failed || wake == Wake::quiet) {

@@ -66,23 +66,31 @@ constexpr std::uint32_t mo_magic = 0x950412de;
 
 class MoFile {
 public:
+    // The header's words, by their offsets: each table's is where the table begins.
+    enum Header : std::uint8_t {
+        magic = 0,
+        revision = 4,
+        entries = 8,
+        originals = 12,
+        translations = 16,
+    };
+
     explicit MoFile(std::string_view file) : bytes(file)
     {
-        if (read_word(0, false) == mo_magic) {
+        if (read_word(magic, false) == mo_magic) {
             valid = true;
-        } else if (read_word(0, true) == mo_magic) {
+        } else if (read_word(magic, true) == mo_magic) {
             valid = big_endian = true;
         }
         // Revisions 0 and 1 share the tables read here.
-        const auto revision = word(4);
-        valid = valid && revision && (*revision >> 16U) <= 1;
+        const auto major_minor = word(revision);
+        valid = valid && major_minor && (*major_minor >> 16U) <= 1;
     }
 
-    [[nodiscard]] std::optional<std::uint32_t> count() const { return word(8); }
+    [[nodiscard]] std::optional<std::uint32_t> count() const { return word(entries); }
 
-    // The ith string of the table that begins at the word at `table`: the originals' (12), or
-    // the translations' (16).
-    [[nodiscard]] std::optional<std::string_view> string(std::uint32_t table, std::uint32_t i) const
+    // The ith string of a table, the originals' or the translations'.
+    [[nodiscard]] std::optional<std::string_view> string(Header table, std::uint32_t i) const
     {
         const auto start = word(table);
         if (!start) {
@@ -124,9 +132,6 @@ private:
     bool valid = false;
     bool big_endian = false;
 };
-
-constexpr std::uint32_t originals = 12;
-constexpr std::uint32_t translations = 16;
 
 enum class Charset : std::uint8_t { utf8, latin1, latin9, ascii };
 
@@ -240,7 +245,7 @@ std::optional<std::string_view> find_translation(std::string_view catalogue,
         return {};
     }
     for (std::uint32_t i = 0; i < *count; ++i) {
-        const auto key = file.string(originals, i);
+        const auto key = file.string(MoFile::originals, i);
         if (!key) {
             return {};
         }
@@ -248,7 +253,7 @@ std::optional<std::string_view> find_translation(std::string_view catalogue,
             continue;
         }
         // A message with plural forms has them one after another, each ended by NUL.
-        auto text = file.string(translations, i);
+        auto text = file.string(MoFile::translations, i);
         if (!text) {
             return {};
         }

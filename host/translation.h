@@ -21,7 +21,8 @@ namespace host {
 // is empty. A name is `ll_CC.charset@modifier`, its territory and character set ending at '.'
 // or '@', its modifier running to the end; it gives `ll_CC@modifier`, `ll@modifier`, `ll_CC`,
 // `ll`. A name that could lead out of the catalogues' folder (anything but letters, digits,
-// '_' and '-' in the language and territory, or '/' in the modifier) gives none.
+// '_' and '-' in the language and territory, and but those and '.' in the modifier) gives
+// none.
 std::vector<std::string> catalogue_names(std::string_view messages_locale,
                                          std::string_view language);
 

@@ -9,33 +9,13 @@ option(DEMO_REQUIRE_TOOLS
        "Fail configure where a check's tool or locale is missing, instead of skipping the check"
        OFF)
 
+include("${CMAKE_CURRENT_LIST_DIR}/SuiteNeeds.cmake")
+
 # Where the tools the suite needs come from, for every message that names a missing one.
-set(DEMO_INSTALL_HINT "scripts/install-toolchains installs it")
+set(DEMO_INSTALL_HINT "${demo_install_hint}")
 
 # The Debian package of each tool that a check may need, or where else it comes from.
-set(demo_tool_packages
-    ar=binutils
-    nm=binutils
-    objdump=binutils
-    readelf=binutils
-    sh=dash
-    dpkg=dpkg
-    lintian=lintian
-    rpm=rpm
-    rpmbuild=rpm
-    rpmlint=rpmlint
-    clang-tidy-19=clang-tidy-19
-    run-clang-tidy-19=clang-tidy-19
-    msgfmt=gettext
-    xgettext=gettext
-    mandoc=mandoc
-    groff=groff-base
-    col=bsdextrautils
-    wine=wine
-    node=nodejs
-    chromium=chromium
-    "playwright=npm's playwright-core"
-    "axe=npm's axe-core")
+list(APPEND demo_tool_packages "playwright=npm's playwright-core" "axe=npm's axe-core")
 
 # A tool by its name, and where it comes from, for a message: "mandoc (Debian's mandoc)".
 #   demo_tool_and_package(tool output)
@@ -78,7 +58,7 @@ endfunction()
 # what `locale -a` lists when the build is configured (it spells "et_EE.UTF-8" "et_EE.utf8"):
 # configure again after generating one.
 set(DEMO_TEST_LOCALES
-    "tr_TR.UTF-8;de_DE.UTF-8;et_EE.UTF-8"
+    "${demo_test_locales}"
     CACHE STRING "The locales that the locale.* tests run checks in")
 set(demo_locales_present "")
 find_program(DEMO_TOOL_locale locale)

@@ -19,7 +19,8 @@ set(DEMO_ZIG
 # The compiler checks run in projects of their own, which see only what is passed on to them.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DEMO_ZIG)
 if(NOT EXISTS "${DEMO_ZIG}")
-  message(FATAL_ERROR "No Zig at ${DEMO_ZIG}: scripts/install-toolchains installs it, or give "
+  include("${CMAKE_CURRENT_LIST_DIR}/../SuiteNeeds.cmake")
+  message(FATAL_ERROR "No Zig at ${DEMO_ZIG}: ${demo_install_hint}, or give "
                       "one of version ${zig_version} with -DDEMO_ZIG=/path/to/zig")
 endif()
 

@@ -230,8 +230,7 @@ Lacking what_is_lacking(const Setting& setting)
             }
             const std::string locale = variable.substr(variable.find('=') + 1);
             if (!has_locale(locale.c_str())) {
-                return {.why = "no locale " + locale +
-                               " on this machine: scripts/install-toolchains generates it",
+                return {.why = "no locale " + locale + " on this machine: " DEMO_INSTALL_HINT,
                         .installable = true};
             }
         }
@@ -247,7 +246,7 @@ Lacking what_is_lacking(const Setting& setting)
         }
         if (!latin1_locale().ready()) {
             return {.why = std::string("localedef could not make ") + Latin1Locale::name +
-                           " (it needs Debian's locales): scripts/install-toolchains installs it",
+                           " (it needs Debian's locales): " DEMO_INSTALL_HINT,
                     .installable = true};
         }
         break;

@@ -10,6 +10,7 @@ include(Sanitizers)
 include(Hardening)
 include(WindowsVersion)
 include(Linkage)
+include(Manual)
 if(EMSCRIPTEN)
   include(Web)
 endif()
@@ -50,10 +51,10 @@ endfunction()
 
 # A program users run, from its folder's CMakeLists.txt:
 #   demo_add_program(NAME SOURCE... REPORT "the line it writes" TESTS TEST_SOURCE...)
-# Its manual page, NAME.1, lies beside its sources, with @RELEASE_DAY@ for its date, which the
-# build fills in, as it fills in @PROGRAM@, @DEMO_TEXT_DOMAIN@ and @DEMO_LOCALE_FROM_PROGRAMS@
-# (man/NAME.1; Install.cmake installs that); the TESTS are
-# GoogleTest sources of its own record's tests, which the test suite builds into NAME_cwin_tests.
+# Its manual page's own part, NAME.1, lies beside its sources, with @RELEASE_DAY@ for its date;
+# the build completes the page (man/NAME.1, which Install.cmake installs) as Manual.cmake says.
+# The TESTS are GoogleTest sources of its own record's tests, which the test suite builds into
+# NAME_cwin_tests.
 # The program must be in demo_programs' list. Its target carries DEMO_REPORT, DEMO_MANUAL and
 # DEMO_TESTS, the tests' full paths.
 function(demo_add_program target)
@@ -71,12 +72,8 @@ function(demo_add_program target)
   if(NOT EXISTS "${page}")
     message(FATAL_ERROR "${target} has no manual page: ${page}")
   endif()
-  # The page is dated by the release, CHANGELOG.md's newest, and names the catalogues as the
-  # build places them.
-  demo_mdoc_date("${DEMO_RELEASE_DATE}" RELEASE_DAY)
-  set(PROGRAM ${target})
   set(manual "${PROJECT_BINARY_DIR}/man/${target}.1")
-  configure_file("${page}" "${manual}" @ONLY)
+  demo_configure_manual(${target} "${page}" "${arg_REPORT}" "${manual}")
   add_executable(${target} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE host)
   demo_apply_options(${target})

@@ -5,7 +5,7 @@
 # holds and the source does not have as it stands are made by the build, in packaging/LAYOUT/.
 
 include(Changelog)
-include(Checks)
+include(ToolTests)
 
 set(DEMO_PACKAGE_MAINTAINER
     "the windemo authors <authors@windemo.invalid>"
@@ -19,7 +19,7 @@ set(demo_manual_dir "${CMAKE_INSTALL_MANDIR}/man1")
 set(demo_archive_manual_dir man)
 set(demo_lintian_overrides_dir "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides")
 set(demo_licences_dir "${CMAKE_INSTALL_DATAROOTDIR}/licenses/${PROJECT_NAME}")
-set(demo_package_files_script "${CMAKE_CURRENT_LIST_DIR}/package-files.cmake")
+set(demo_package_files_script "${CMAKE_CURRENT_LIST_DIR}/scripts/package-files.cmake")
 
 # A file of a layout made by the build: OUTPUT, from DEPENDS, by package-files.cmake doing
 # what MAKE says, with the arguments given. Each is made by a target of its own, in the

@@ -129,7 +129,7 @@ macro(demo_add_check_as name lacking labels)
   endif()
 endmacro()
 
-set(DEMO_MISSING_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake")
+set(DEMO_MISSING_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/scripts/missing-tool.cmake")
 
 # The tools that read what was built, for every check: DEMO_TOOL_objdump, DEMO_TOOL_readelf
 # (ELF hosts only) and DEMO_TOOL_nm, listed by name in DEMO_READ_TOOLS. Disassembly is GNU

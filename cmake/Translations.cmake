@@ -5,7 +5,7 @@
 # and in every layout; the web pages read them as translations.js. Windows needs none: cmd's
 # own pause speaks the user's language.
 
-include(Checks)
+include(ToolTests)
 include(Po)
 
 set(DEMO_TEXT_DOMAIN "${PROJECT_NAME}")

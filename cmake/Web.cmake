@@ -97,8 +97,8 @@ function(demo_complete_web_pages)
     OUTPUT "${translations}"
     COMMAND "${CMAKE_COMMAND}" "-DOUTPUT=${translations}" "-DPO_DIR=${DEMO_PO_DIR}"
             "-DLANGUAGES=${languages}" "-DTEMPLATE=${DEMO_POT}" -P
-            "${PROJECT_SOURCE_DIR}/cmake/translations-js.cmake"
-    DEPENDS ${catalogues} "${DEMO_POT}" "${PROJECT_SOURCE_DIR}/cmake/translations-js.cmake"
+            "${PROJECT_SOURCE_DIR}/cmake/scripts/translations-js.cmake"
+    DEPENDS ${catalogues} "${DEMO_POT}" "${PROJECT_SOURCE_DIR}/cmake/scripts/translations-js.cmake"
             "${PROJECT_SOURCE_DIR}/cmake/Po.cmake"
     VERBATIM)
   add_custom_target(web_translations ALL DEPENDS "${translations}")

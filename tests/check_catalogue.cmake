@@ -7,7 +7,7 @@
 # that msgfmt --check takes the catalogue, which translates each text of the template, and
 # only those, keeping each text's {names} and the prompt's ending.
 
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/ScriptHelpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/Po.cmake")
 
 # A template's texts, in their order, a line each: what a template says, whatever version of

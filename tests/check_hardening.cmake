@@ -8,7 +8,7 @@
 # OBJDUMP is GNU's, which names the PLT entry that a call goes through, except for Mach-O,
 # which only LLVM's reads.
 
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/ScriptHelpers.cmake")
 
 if(NOT DEFINED PIE)
   set(PIE ON)

@@ -4,7 +4,7 @@
 #         -P check_install.cmake
 # CONFIG is the configuration of a multi-config build, whose files are those to install.
 
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/ScriptHelpers.cmake")
 
 file(REMOVE_RECURSE "${PREFIX}")
 set(config "")

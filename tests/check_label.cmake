@@ -3,7 +3,7 @@
 #   cmake -DCTEST=... -DBUILD_DIR=... [-DCONFIG=Debug] -DEXPECTED="a;b" [-DLABEL=reads-build]
 #         -P check_label.cmake
 # CONFIG is the configuration of a multi-config build, whose tests are those listed.
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/ScriptHelpers.cmake")
 
 if(NOT DEFINED LABEL)
   set(LABEL reads-build)

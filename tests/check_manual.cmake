@@ -6,7 +6,7 @@
 # mandoc looks for the pages that SEE ALSO names among those installed on this machine; the
 # project's own pages, which are not installed here, are the one finding that says nothing.
 
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/ScriptHelpers.cmake")
 
 set(failures "")
 execute_process(COMMAND "${MANDOC}" -Tlint "${PAGE}" OUTPUT_VARIABLE lint ERROR_VARIABLE lint)

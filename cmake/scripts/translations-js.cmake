@@ -3,7 +3,7 @@
 # It defines window.demoTranslations, each language's translations of the English words, by
 # their originals; a catalogue with a fault fails the build, naming it.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/Po.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../Po.cmake")
 
 # A string as JSON writes it.
 function(json_string text output)

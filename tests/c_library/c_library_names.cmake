@@ -3,7 +3,7 @@
 #   cmake -P c_library_names.cmake
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/ScriptHelpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/c_library.cmake")
 
 # Each row: its name, the undefined name, and the call it stands for (nothing: none of the C

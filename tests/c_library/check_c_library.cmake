@@ -4,7 +4,7 @@
 #   cmake -DNM=... -DOBJECTS="a.o|b.o" [-DMACHO=ON] -P check_c_library.cmake
 # Mach-O names carry a leading underscore and sometimes a $-suffix for the variant they bind.
 
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/ScriptHelpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/c_library.cmake")
 
 set(six glibc musl macos freebsd openbsd netbsd)
@@ -36,7 +36,7 @@ foreach(symbol IN LISTS undefined)
   endif()
   demo_value_of(c_library_functions "${name}" systems)
   if(NOT systems)
-    string(APPEND failures "  ${symbol}: not in tests/posix/c_library.cmake; add it, with the "
+    string(APPEND failures "  ${symbol}: not in tests/c_library/c_library.cmake; add it, with the "
                            "systems that have it\n")
     continue()
   endif()

@@ -5,7 +5,7 @@
 # description of them.
 #   cmake -DOBJDUMP=... -DPROGRAM=... -P check_executable.cmake
 
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/ScriptHelpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/windows_versions.cmake")
 
 demo_run(headers "${OBJDUMP}" -p "${PROGRAM}")

@@ -5,7 +5,7 @@
 #   cmake [-DEMULATOR=...] -DPROGRAM=... -DREPORT=... -DWORK_DIR=... [-DARGUMENTS=a|b]
 #         -P check_report.cmake
 
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/ScriptHelpers.cmake")
 
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
 if(CMAKE_HOST_WIN32)

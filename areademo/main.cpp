@@ -1,5 +1,5 @@
 #include "cwin.h"
-#include "host/console.h"
+#include "platform/console.h"
 
 int main()
 {

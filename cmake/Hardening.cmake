@@ -16,7 +16,7 @@ set(DEMO_HARDENED OFF)
 # WebAssembly has none of the machine code these options protect: it runs in the browser's
 # sandbox, with its stack out of the program's reach.
 if(DEMO_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT DEMO_SANITIZE
-   AND NOT EMSCRIPTEN)
+   AND NOT DEMO_OBJECT_FORMAT STREQUAL "WebAssembly")
   string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
   set(flags_given "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
   string(APPEND flags_given " ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${build_type}}")

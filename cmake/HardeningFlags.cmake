@@ -43,39 +43,47 @@ demo_hardening_option(
   SETS "^-f(no-)?stack-protector(-all|-strong|-explicit)?$"
   OFF "^-f(no-stack-protector|stack-protector-explicit)$"
   COMPILE -fstack-protector-strong
-  LINK "$<$<PLATFORM_ID:Windows>:-fstack-protector-strong>")
+  LINK "$<$<STREQUAL:${DEMO_OBJECT_FORMAT},PE>:-fstack-protector-strong>")
 # Windows' loader gives ASLR and DEP to programs marked for them, as the linker does by default:
 # said here, so that they stay marked.
-demo_hardening_option(dynamicbase WHERE WIN32 SETS "^--(disable-)?dynamicbase$" OFF "^--disable-"
-                      LINK LINKER:--dynamicbase)
-demo_hardening_option(nxcompat WHERE WIN32 SETS "^--(disable-)?nxcompat$" OFF "^--disable-"
-                      LINK LINKER:--nxcompat)
+demo_hardening_option(
+  dynamicbase
+  WHERE DEMO_OBJECT_FORMAT STREQUAL "PE"
+  SETS "^--(disable-)?dynamicbase$"
+  OFF "^--disable-"
+  LINK LINKER:--dynamicbase)
+demo_hardening_option(
+  nxcompat
+  WHERE DEMO_OBJECT_FORMAT STREQUAL "PE"
+  SETS "^--(disable-)?nxcompat$"
+  OFF "^--disable-"
+  LINK LINKER:--nxcompat)
 # Control-flow protection where the processor has it: CET on x86, and on 64-bit ARM return
 # addresses signed with pointer authentication and BTI landing pads.
 demo_hardening_option(
   cf_protection
-  WHERE NOT WIN32 AND DEMO_PROCESSOR STREQUAL "x86"
+  WHERE NOT DEMO_OBJECT_FORMAT STREQUAL "PE" AND DEMO_PROCESSOR STREQUAL "x86"
   SETS "^-f(no-)?cf-protection(=.*)?$"
   OFF "^-f(no-cf-protection|cf-protection=none)$"
   COMPILE -fcf-protection=full)
 demo_hardening_option(
   branch_protection
-  WHERE NOT WIN32 AND DEMO_PROCESSOR STREQUAL "arm64"
+  WHERE NOT DEMO_OBJECT_FORMAT STREQUAL "PE" AND DEMO_PROCESSOR STREQUAL "arm64"
   SETS "^-mbranch-protection="
   OFF "=none$"
   COMPILE -mbranch-protection=standard)
 # Apple's toolchain has neither of these: clang protects no Darwin stack from clashes, and
 # Apple's linker, which makes every program a PIE with a stack that is not executable, takes no
 # -z options.
-demo_hardening_option(stack_clash WHERE NOT WIN32 AND NOT APPLE
+demo_hardening_option(stack_clash WHERE DEMO_OBJECT_FORMAT STREQUAL "ELF"
                       SETS "^-f(no-)?stack-clash-protection$" OFF "^-fno-"
                       COMPILE -fstack-clash-protection)
-demo_hardening_option(relro WHERE NOT WIN32 AND NOT APPLE SETS "^-z(no)?relro$" OFF "^-znorelro$"
-                      LINK LINKER:-z,relro)
-demo_hardening_option(now WHERE NOT WIN32 AND NOT APPLE SETS "^-z(now|lazy)$" OFF "^-zlazy$"
-                      LINK LINKER:-z,now)
-demo_hardening_option(noexecstack WHERE NOT WIN32 AND NOT APPLE SETS "^-z(no)?execstack$"
-                      OFF "^-zexecstack$" LINK LINKER:-z,noexecstack)
+demo_hardening_option(relro WHERE DEMO_OBJECT_FORMAT STREQUAL "ELF" SETS "^-z(no)?relro$"
+                      OFF "^-znorelro$" LINK LINKER:-z,relro)
+demo_hardening_option(now WHERE DEMO_OBJECT_FORMAT STREQUAL "ELF" SETS "^-z(now|lazy)$"
+                      OFF "^-zlazy$" LINK LINKER:-z,now)
+demo_hardening_option(noexecstack WHERE DEMO_OBJECT_FORMAT STREQUAL "ELF"
+                      SETS "^-z(no)?execstack$" OFF "^-zexecstack$" LINK LINKER:-z,noexecstack)
 
 function(demo_given_hardening flags given_output off_output)
   separate_arguments(arguments UNIX_COMMAND "${flags}")

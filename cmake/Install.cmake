@@ -37,51 +37,16 @@ function(demo_make_package_file output make)
   add_custom_target(${name} ALL DEPENDS "${output}")
 endfunction()
 
-# A program's manual page, in every layout: demo_add_program calls it for each program, in
-# whatever order the programs are declared.
+# A program's manual page, in every layout of the platform's: demo_add_program calls it for
+# each program, in whatever order the programs are declared.
 #   demo_install_manual(PAGE)
 function(demo_install_manual page)
-  # A page's own text tells what it does; its site has no manual.
-  if(EMSCRIPTEN)
-    return()
-  endif()
-  install(FILES "${page}" DESTINATION "${demo_manual_dir}" COMPONENT tree)
-  if(NOT PROJECT_IS_TOP_LEVEL)
-    return()
-  endif()
-  set(made "${PROJECT_BINARY_DIR}/packaging")
-  get_filename_component(name "${page}" NAME)
-  if(WIN32)
-    # mandoc renders the page as text; without it the programs build all the same, and only
-    # packing the .zip fails, saying why.
-    find_program(DEMO_MANDOC mandoc)
-    if(DEMO_MANDOC)
-      get_filename_component(stem "${page}" NAME_WE)
-      demo_make_package_file("${made}/zip/${stem}.txt" text-page DEPENDS "${page}"
-                             ARGS "-DINPUT=${page}" "-DMANDOC=${DEMO_MANDOC}"
-                             "-DOS=${PROJECT_NAME}")
-      install(FILES "${made}/zip/${stem}.txt" DESTINATION "${demo_archive_manual_dir}"
-              COMPONENT zip EXCLUDE_FROM_ALL)
-    else()
-      set(why "The .zip carries the manual pages as text, rendered by mandoc, which this build "
-              "did not find (${DEMO_INSTALL_HINT})")
-      install(CODE "message(FATAL_ERROR \"${why}\")" COMPONENT zip EXCLUDE_FROM_ALL)
-    endif()
-  else()
-    install(FILES "${page}" DESTINATION "${demo_archive_manual_dir}" COMPONENT archive
-            EXCLUDE_FROM_ALL)
-    demo_make_package_file("${made}/deb/${name}.gz" gzip DEPENDS "${page}" ARGS "-DINPUT=${page}")
-    foreach(layout IN ITEMS deb rpm)
-      install(FILES "${made}/deb/${name}.gz" DESTINATION "${demo_manual_dir}" COMPONENT ${layout}
-              EXCLUDE_FROM_ALL)
-    endforeach()
-  endif()
+  demo_platform_install_manual("${page}")
 endfunction()
 
-# The documents and the licence, in every layout:
+# The documents and the licence, in every layout of the platform's:
 #   demo_install_documents(DOCUMENTS FILE... LICENSE_FILE FILE)
-# The files are the source's, named from its top. The .deb has the licence as its copyright
-# file, the .rpm marks it as the licence.
+# The files are the source's, named from its top.
 function(demo_install_documents)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "LICENSE_FILE" "DOCUMENTS")
   if(NOT arg_DOCUMENTS OR NOT arg_LICENSE_FILE OR arg_UNPARSED_ARGUMENTS)
@@ -89,45 +54,12 @@ function(demo_install_documents)
   endif()
   set(documents ${arg_DOCUMENTS})
   list(TRANSFORM documents PREPEND "${PROJECT_SOURCE_DIR}/")
-  set(licence "${PROJECT_SOURCE_DIR}/${arg_LICENSE_FILE}")
   set_property(GLOBAL PROPERTY DEMO_DOCUMENTS_INSTALLED ON)
-
-  if(EMSCRIPTEN)
-    install(FILES ${documents} ${licence} DESTINATION . COMPONENT tree)
-    return()
-  endif()
-  install(FILES ${documents} ${licence} DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT tree)
-  if(NOT PROJECT_IS_TOP_LEVEL)
-    return()
-  endif()
-
-  set(made "${PROJECT_BINARY_DIR}/packaging")
-  if(WIN32)
-    set(texts "")
-    foreach(file IN LISTS documents licence)
-      get_filename_component(name "${file}" NAME)
-      demo_make_package_file("${made}/zip/${name}" crlf DEPENDS "${file}" ARGS "-DINPUT=${file}")
-      list(APPEND texts "${made}/zip/${name}")
-    endforeach()
-    install(FILES ${texts} DESTINATION . COMPONENT zip EXCLUDE_FROM_ALL)
-  else()
-    install(FILES ${documents} ${licence} DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
-    demo_write_debian_changelog("${made}/deb/changelog")
-    demo_make_package_file("${made}/deb/changelog.gz" gzip DEPENDS "${made}/deb/changelog"
-                           ARGS "-DINPUT=${made}/deb/changelog")
-    install(FILES ${documents} "${made}/deb/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}"
-            COMPONENT deb EXCLUDE_FROM_ALL)
-    install(FILES "${licence}" DESTINATION "${CMAKE_INSTALL_DOCDIR}" RENAME copyright
-            COMPONENT deb EXCLUDE_FROM_ALL)
-    install(FILES ${documents} DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT rpm
-            EXCLUDE_FROM_ALL)
-    install(FILES "${licence}" DESTINATION "${demo_licences_dir}" COMPONENT rpm EXCLUDE_FROM_ALL)
-    demo_write_rpm_changelog("${made}/rpm/changelog")
-  endif()
+  demo_platform_install_documents("${documents}" "${PROJECT_SOURCE_DIR}/${arg_LICENSE_FILE}")
 endfunction()
 
-# What the layouts hold once the programs are declared: what lintian is to set aside of them.
-# demo_programs calls it; the documents come first.
+# What the layouts hold once the programs are declared: demo_programs calls it; the documents
+# come first.
 function(demo_complete_layouts)
   get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
   get_property(documents GLOBAL PROPERTY DEMO_DOCUMENTS_INSTALLED)
@@ -135,17 +67,7 @@ function(demo_complete_layouts)
     message(FATAL_ERROR "The layouts need the documents (demo_install_documents) declared "
                         "before the programs (demo_programs)")
   endif()
-  if(NOT PROJECT_IS_TOP_LEVEL)
-    return()
-  endif()
-  if(NOT WIN32 AND NOT EMSCRIPTEN)
-    set(made "${PROJECT_BINARY_DIR}/packaging")
-    demo_write_lintian_overrides("${made}/deb/overrides" "${programs}")
-    if(EXISTS "${made}/deb/overrides")
-      install(FILES "${made}/deb/overrides" DESTINATION "${demo_lintian_overrides_dir}"
-              RENAME "${PROJECT_NAME}" COMPONENT deb EXCLUDE_FROM_ALL)
-    endif()
-  endif()
+  demo_platform_complete_layouts("${programs}")
 endfunction()
 
 # Writes text to a file where the file does not hold it already, so that what is made from the

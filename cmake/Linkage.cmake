@@ -15,7 +15,7 @@ if(NOT DEMO_LINKAGE IN_LIST demo_linkages)
   message(FATAL_ERROR "DEMO_LINKAGE is \"${DEMO_LINKAGE}\": it must be one of "
                       "${demo_linkages_text}")
 endif()
-if(NOT DEMO_LINKAGE STREQUAL "dynamic" AND (WIN32 OR DEMO_SANITIZE))
+if(NOT DEMO_LINKAGE STREQUAL "dynamic" AND (DEMO_OBJECT_FORMAT STREQUAL "PE" OR DEMO_SANITIZE))
   message(FATAL_ERROR "DEMO_LINKAGE ${DEMO_LINKAGE} is for ELF hosts, without the sanitizers")
 endif()
 

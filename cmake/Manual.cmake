@@ -1,20 +1,19 @@
-# Each program's manual page: its own part, NAME.1 beside its sources (the page's header and
-# what the program itself does), then what every program's page shares,
-# cmake/templates/common.1.in (the pause, the environment and files, the exit status, the
-# examples). The build fills in each fact from the one place that keeps it: the date from
-# CHANGELOG.md, the report line from the program's declaration, the prompt from
-# host/pause_prompt.h, a key's quiet time from host/console_posix.cpp, and the other programs
-# from the list of programs.
+# Each program's manual page: its own part, NAME.1 beside its sources (the page's header and what
+# the program itself does), then what every program's page shares, cmake/templates/common.1.in (the
+# pause, the environment and files, the exit status, the examples). The build fills in each fact
+# from the one place that keeps it: the date from CHANGELOG.md, the report line from the program's
+# declaration, the prompt from platform/pause_prompt.h, a key's quiet time from
+# platform/posix/console.cpp, and the other programs from the list of programs.
 
 include_guard(GLOBAL)
 
 set(demo_manual_common "${CMAKE_CURRENT_LIST_DIR}/templates/common.1.in")
-set(demo_quiet_source "${PROJECT_SOURCE_DIR}/host/console_posix.cpp")
+set(demo_quiet_source "${PROJECT_SOURCE_DIR}/platform/posix/console.cpp")
 
 # The time a key may take to arrive whole, as a page gives it in seconds: "0.1".
 file(STRINGS "${demo_quiet_source}" quiet_line REGEX "key_quiet_nanoseconds = ")
 if(NOT quiet_line MATCHES "key_quiet_nanoseconds = ([0-9']+)")
-  message(FATAL_ERROR "host/console_posix.cpp gives no key_quiet_nanoseconds = N;")
+  message(FATAL_ERROR "platform/posix/console.cpp gives no key_quiet_nanoseconds = N;")
 endif()
 string(REPLACE "'" "" quiet_ns "${CMAKE_MATCH_1}")
 math(EXPR quiet_left "${quiet_ns} % 1000000")

@@ -8,20 +8,17 @@ include(Processor)
 include(Warnings)
 include(Sanitizers)
 include(Hardening)
-include(WindowsVersion)
 include(Linkage)
 include(Manual)
-if(EMSCRIPTEN)
-  include(Web)
-endif()
 
 # The one place a target picks up the project's language level, warnings, sanitizers,
-# hardening and Windows header, and the source and build paths are kept out of what it builds.
+# hardening and its platform's options, and the source and build paths are kept out of what it
+# builds.
 function(demo_apply_options target)
   target_compile_features(${target} PRIVATE cxx_std_20)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF POSITION_INDEPENDENT_CODE ON)
   target_link_libraries(${target} PRIVATE project_warnings project_sanitizers project_hardening
-                                          project_windows)
+                                          ${DEMO_PLATFORM_OPTIONS})
   if(NOT MSVC)
     target_compile_options(
       ${target} PRIVATE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/="
@@ -32,7 +29,7 @@ endfunction()
 # The programs, from the top CMakeLists.txt: each NAME is a folder whose CMakeLists.txt declares
 # the program NAME with demo_add_program. The list is the global property DEMO_PROGRAMS, set
 # before any folder is read, so that whatever reads it sees every program; once they are all
-# declared, the layouts and the web pages that list them are completed.
+# declared, the layouts that list them (a web site's pages among them) are completed.
 #   demo_programs(NAME...)
 function(demo_programs)
   set_property(GLOBAL PROPERTY DEMO_PROGRAMS ${ARGN})
@@ -44,9 +41,6 @@ function(demo_programs)
     endif()
   endforeach()
   demo_complete_layouts()
-  if(EMSCRIPTEN)
-    demo_complete_web_pages()
-  endif()
 endfunction()
 
 # A program users run, from its folder's CMakeLists.txt:
@@ -75,16 +69,11 @@ function(demo_add_program target)
   set(manual "${PROJECT_BINARY_DIR}/man/${target}.1")
   demo_configure_manual(${target} "${page}" "${arg_REPORT}" "${manual}")
   add_executable(${target} ${arg_UNPARSED_ARGUMENTS})
-  target_link_libraries(${target} PRIVATE host)
+  target_link_libraries(${target} PRIVATE platform)
   demo_apply_options(${target})
   demo_link_program(${target})
   set_target_properties(${target} PROPERTIES DEMO_REPORT "${arg_REPORT}" DEMO_MANUAL "${manual}"
                                              DEMO_TESTS "${arg_TESTS}")
-  if(EMSCRIPTEN)
-    demo_add_web_page(${target})
-    install(TARGETS ${target} DESTINATION . COMPONENT programs)
-  else()
-    install(TARGETS ${target} COMPONENT programs)
-  endif()
+  demo_platform_add_program(${target})
   demo_install_manual("${manual}")
 endfunction()

@@ -131,19 +131,19 @@ endmacro()
 
 set(DEMO_MISSING_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/scripts/missing-tool.cmake")
 
-# The tools that read what was built, for every check: DEMO_TOOL_objdump, DEMO_TOOL_readelf
-# (ELF hosts only) and DEMO_TOOL_nm, listed by name in DEMO_READ_TOOLS. Disassembly is GNU
-# objdump's, which names the PLT entries that calls go through, as LLVM's does not, but for
-# Mach-O, which only LLVM's reads. ELF headers are GNU readelf's, which reads every processor's,
-# whichever readelf the toolchain came with: LLVM's writes some fields otherwise.
-if(CMAKE_OBJDUMP MATCHES "llvm-objdump" AND NOT APPLE)
+# The tools that read what was built, for every check: DEMO_TOOL_objdump, DEMO_TOOL_readelf (but for
+# Mach-O and PE programs) and DEMO_TOOL_nm, listed by name in DEMO_READ_TOOLS. Disassembly is GNU
+# objdump's, which names the PLT entries that calls go through, as LLVM's does not, but for Mach-O,
+# which only LLVM's reads. ELF headers are GNU readelf's, which reads every processor's, whichever
+# readelf the toolchain came with: LLVM's writes some fields otherwise.
+if(CMAKE_OBJDUMP MATCHES "llvm-objdump" AND NOT DEMO_OBJECT_FORMAT STREQUAL "Mach-O")
   demo_find_tool(objdump)
 else()
   set(DEMO_TOOL_objdump "${CMAKE_OBJDUMP}")
 endif()
 set(DEMO_TOOL_nm "${CMAKE_NM}")
 set(DEMO_READ_TOOLS objdump nm)
-if(NOT APPLE AND NOT WIN32)
+if(NOT DEMO_OBJECT_FORMAT MATCHES "^(Mach-O|PE)$")
   demo_find_tool(readelf)
   list(APPEND DEMO_READ_TOOLS readelf)
 endif()

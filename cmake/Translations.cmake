@@ -11,7 +11,7 @@ include(Po)
 set(DEMO_TEXT_DOMAIN "${PROJECT_NAME}")
 set(DEMO_PO_DIR "${PROJECT_SOURCE_DIR}/po")
 set(DEMO_POT "${DEMO_PO_DIR}/${DEMO_TEXT_DOMAIN}.pot")
-set(DEMO_TRANSLATED_SOURCES host/pause_prompt.h host/web/console.js)
+set(DEMO_TRANSLATED_SOURCES platform/pause_prompt.h platform/web/console.js)
 # How xgettext makes the template: files without line numbers, so that it changes only when a
 # text does.
 set(DEMO_XGETTEXT_OPTIONS
@@ -19,10 +19,10 @@ set(DEMO_XGETTEXT_OPTIONS
     --add-comments=TRANSLATORS: --add-location=file "--package-name=${PROJECT_NAME}")
 
 # The prompt, as its one source gives it: the text that the catalogues translate.
-file(STRINGS "${PROJECT_SOURCE_DIR}/host/pause_prompt.h" prompt_line
+file(STRINGS "${PROJECT_SOURCE_DIR}/platform/pause_prompt.h" prompt_line
      REGEX "pause_prompt = translatable\\(\"")
 if(NOT prompt_line MATCHES "translatable\\(\"([^\"]+)\"\\)")
-  message(FATAL_ERROR "host/pause_prompt.h gives no pause_prompt = translatable(\"...\")")
+  message(FATAL_ERROR "platform/pause_prompt.h gives no pause_prompt = translatable(\"...\")")
 endif()
 set(DEMO_PAUSE_PROMPT "${CMAKE_MATCH_1}")
 
@@ -47,13 +47,6 @@ list(TRANSFORM DEMO_LANGUAGES STRIP)
 list(REMOVE_ITEM DEMO_LANGUAGES "")
 set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                                                               "${DEMO_PO_DIR}/LINGUAS")
-
-# Whether the programs read the catalogues: on the POSIX hosts, which read them themselves, with
-# no gettext of the C library's.
-set(DEMO_TRANSLATED_PROMPT OFF)
-if(NOT WIN32 AND NOT EMSCRIPTEN)
-  set(DEMO_TRANSLATED_PROMPT ON)
-endif()
 
 # Where the programs find the catalogues from their own folder, as every layout puts them.
 file(RELATIVE_PATH DEMO_LOCALE_FROM_PROGRAMS "/${CMAKE_INSTALL_BINDIR}"

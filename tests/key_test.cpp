@@ -1,6 +1,6 @@
 // How the terminal pause tells where a key ends, from the bytes a terminal sends for it.
 
-#include "host/key.h"
+#include "platform/posix/key.h"
 
 #include "support/rows.h"
 

@@ -1,9 +1,9 @@
 // How the terminal's pause finds its prompt's translation: which catalogues gettext's rules
 // choose, what a catalogue's bytes give, and how the text is written for the terminal.
 
-#include "host/catalogues.h"
-#include "host/pause_prompt.h"
-#include "host/translation.h"
+#include "platform/pause_prompt.h"
+#include "platform/posix/catalogues.h"
+#include "platform/posix/translation.h"
 #include "support/rows.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // lead byte, of the continuation bytes, of each length's least code point, of the surrogates and
 // of Unicode's last code point.
 
-#include "host/utf8.h"
+#include "platform/posix/utf8.h"
 
 #include "support/rows.h"
 

@@ -2,7 +2,7 @@
 // chooses, in the terminal's character set, and the keys taken as they are in English.
 
 #include "fixtures.h"
-#include "host/utf8.h"
+#include "platform/posix/utf8.h"
 #include "process.h"
 #include "support/rows.h"
 #include "terminal.h"

@@ -1,4 +1,5 @@
-// Coverage-guided fuzzing of the key decoding: on every input, the promises host/key.h makes.
+// Coverage-guided fuzzing of the key decoding: on every input, the promises platform/posix/key.h
+// makes.
 //   - A key, and a press, take at least one byte and never more than they were given.
 //   - A press is made of whole keys: the keys that cut one another short, then one whole key.
 //   - Once a key or a press is complete, bytes that follow it do not change its length; while
@@ -6,7 +7,7 @@
 //     length is nothing until it is some length, and that length from then on.
 // A broken promise aborts, naming it, and libFuzzer keeps the input that broke it.
 
-#include "host/key.h"
+#include "platform/posix/key.h"
 
 #include <cstddef>
 #include <cstdint>

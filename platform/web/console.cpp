@@ -1,9 +1,10 @@
 // In a web page there is no command interpreter and no terminal: the page is the console, and
 // its script (web/console.js) does the Windows console's "pause". The program hands it the
-// prompt and sleeps until the page says the wait is over (how it sleeps: host/CMakeLists.txt).
+// prompt and sleeps until the page says the wait is over (how it sleeps: CMakeLists.txt beside this
+// file).
 
-#include "host/console.h"
-#include "host/pause_prompt.h"
+#include "platform/console.h"
+#include "platform/pause_prompt.h"
 
 #include <emscripten.h>
 

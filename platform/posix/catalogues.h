@@ -3,7 +3,7 @@
 // The system's part of the prompt's translation: where the program is, and reading a catalogue
 // only where nobody but root and the user could have put it there.
 
-#include "host/translation.h"
+#include "platform/posix/translation.h"
 
 #include <optional>
 #include <string>

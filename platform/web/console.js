@@ -1,5 +1,5 @@
 // The console of a program's page: it shows what the program writes, as a console window does,
-// and does the "pause" that the program hands it (host/console_web.cpp): it shows the prompt
+// and does the "pause" that the program hands it (platform/web/console.cpp): it shows the prompt
 // and ends the wait at a key, as the Windows console's pause does, in the browser's terms.
 // Loaded by the page before the program's own script; Node.js loads it too, for keyAction.
 "use strict";

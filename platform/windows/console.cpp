@@ -1,4 +1,4 @@
-#include "host/console.h"
+#include "platform/console.h"
 
 #include <cstdlib>
 

@@ -6,7 +6,7 @@
 
 include(ReadmeTable)
 
-set(demo_web_sources "${PROJECT_SOURCE_DIR}/host/web")
+set(demo_web_sources "${CMAKE_CURRENT_LIST_DIR}")
 # What the pages' descriptions say of each program comes from README's table.
 set(demo_readme "${PROJECT_SOURCE_DIR}/README.md")
 set(demo_web_shared "${demo_web_sources}/console.js" "${demo_web_sources}/console.css")

@@ -1,4 +1,4 @@
-#include "host/catalogues.h"
+#include "platform/posix/catalogues.h"
 
 #include <array>
 #include <climits>

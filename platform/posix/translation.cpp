@@ -1,5 +1,5 @@
-#include "host/translation.h"
-#include "host/utf8.h"
+#include "platform/posix/translation.h"
+#include "platform/posix/utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
-#include "host/key.h"
-#include "host/utf8.h"
+#include "platform/posix/key.h"
+#include "platform/posix/utf8.h"
 
 namespace host {
 namespace {

@@ -3,12 +3,12 @@
 // command is done here instead: it starts no process, and of the environment it reads only what
 // chooses the prompt's language, as the Windows console's prompt follows the user's.
 
-#include "host/catalogues.h"
-#include "host/console.h"
-#include "host/key.h"
-#include "host/pause_prompt.h"
-#include "host/signal_guard.h"
-#include "host/translation.h"
+#include "platform/console.h"
+#include "platform/pause_prompt.h"
+#include "platform/posix/catalogues.h"
+#include "platform/posix/key.h"
+#include "platform/posix/signal_guard.h"
+#include "platform/posix/translation.h"
 
 #include <cerrno>
 #include <clocale>

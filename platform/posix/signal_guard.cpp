@@ -1,4 +1,4 @@
-#include "host/signal_guard.h"
+#include "platform/posix/signal_guard.h"
 
 #include <algorithm>
 #include <csignal>

@@ -7,7 +7,7 @@
 # CryptAcquireContext).
 
 add_library(project_windows INTERFACE)
-if(WIN32 AND NOT MSVC)
+if(NOT MSVC)
   execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=libwinpthread.a
                   OUTPUT_VARIABLE threads_library OUTPUT_STRIP_TRAILING_WHITESPACE)
   execute_process(COMMAND "${CMAKE_NM}" -u "${threads_library}" OUTPUT_VARIABLE threads_imports

@@ -1,0 +1,33 @@
+# The platform the programs run on, chosen once: POSIX, Windows or a web page. Everything that
+# differs between them lives in the platform's folder: its sources and library (CMakeLists.txt)
+# and, in Platform.cmake, what the rest of the build asks of it:
+#   DEMO_TRANSLATED_PROMPT      whether the programs read the catalogues themselves
+#   DEMO_OBJECT_FORMAT          ELF, Mach-O, PE or WebAssembly, which the hardening and the
+#                               checks that read the programs go by
+#   DEMO_PLATFORM_TESTS         which of the suite's tests run there: key, fuzz, c_library,
+#                               call_shim, hardening_fixtures, and the folders of tests/ it has
+#                               (e2e, windows, web)
+#   DEMO_TEST_RUNNER            the tool that runs its test programs on this machine, if any
+#   DEMO_PLATFORM_BENCHMARKS    whether the benchmarks can time its programs
+#   DEMO_PLATFORM_OPTIONS, DEMO_PLATFORM_TEST_OPTIONS, DEMO_PLATFORM_THREADS (optional): what
+#                               every target, or every test program, links, and whether the
+#                               tests may use threads
+#   demo_platform_add_program(target)            a program's install, and what else it has
+#   demo_platform_install_manual(page)           a manual page, in each of its layouts
+#   demo_platform_install_documents(docs licence) the documents, in each of its layouts
+#   demo_platform_complete_layouts(programs)     the layouts, once the programs are declared
+#   demo_platform_packages()                     a macro: CPack's generators and file names
+#   demo_platform_installed_files(output)        what `cmake --install` puts where
+
+if(EMSCRIPTEN)
+  set(DEMO_PLATFORM web)
+elseif(WIN32)
+  set(DEMO_PLATFORM windows)
+else()
+  set(DEMO_PLATFORM posix)
+endif()
+set(DEMO_PLATFORM_OPTIONS "")
+set(DEMO_PLATFORM_TEST_OPTIONS "")
+set(DEMO_PLATFORM_THREADS ON)
+set(DEMO_TEST_RUNNER "")
+include("${CMAKE_CURRENT_LIST_DIR}/${DEMO_PLATFORM}/Platform.cmake")

@@ -12,7 +12,8 @@ endif()
 # The key decoding's tests, and its fuzzing; the C library's calls; the programs run as
 # processes (tests/e2e/). Linux's programs may have a shim preloaded, and its glibc the
 # hardening check's fixtures; the benchmarks time Linux programs.
-set(DEMO_PLATFORM_TESTS key fuzz c_library e2e)
+set(DEMO_PLATFORM_TESTS key fuzz c_library)
+set(DEMO_PLATFORM_TEST_FOLDERS e2e)
 set(DEMO_PLATFORM_BENCHMARKS OFF)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   list(APPEND DEMO_PLATFORM_TESTS call_shim hardening_fixtures)

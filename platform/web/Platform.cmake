@@ -7,7 +7,8 @@ set(DEMO_OBJECT_FORMAT WebAssembly)
 # The console's rules under Node.js and the pages in Chromium (tests/web/); the test programs
 # run under Node.js. WebAssembly's threads need workers and shared memory, which the web build
 # does without.
-set(DEMO_PLATFORM_TESTS web)
+set(DEMO_PLATFORM_TESTS "")
+set(DEMO_PLATFORM_TEST_FOLDERS web)
 set(DEMO_PLATFORM_BENCHMARKS OFF)
 set(DEMO_TEST_RUNNER node)
 set(DEMO_PLATFORM_THREADS OFF)

@@ -6,7 +6,8 @@ set(DEMO_TRANSLATED_PROMPT OFF)
 set(DEMO_OBJECT_FORMAT PE)
 # The programs themselves, as Windows runs them (tests/windows/): under Wine where they are
 # built on Linux.
-set(DEMO_PLATFORM_TESTS windows)
+set(DEMO_PLATFORM_TESTS "")
+set(DEMO_PLATFORM_TEST_FOLDERS windows)
 set(DEMO_PLATFORM_BENCHMARKS OFF)
 if(CMAKE_CROSSCOMPILING)
   set(DEMO_TEST_RUNNER wine)

@@ -38,10 +38,16 @@ function(demo_make_package_file output make)
 endfunction()
 
 # A program's manual page, in every layout of the platform's: demo_add_program calls it for
-# each program, in whatever order the programs are declared.
+# each program, in whatever order the programs are declared. A site has none: a page's own text
+# tells what it does.
 #   demo_install_manual(PAGE)
 function(demo_install_manual page)
-  demo_platform_install_manual("${page}")
+  if(DEMO_TREE_LAYOUT STREQUAL "gnu")
+    install(FILES "${page}" DESTINATION "${demo_manual_dir}" COMPONENT tree)
+  endif()
+  if(PROJECT_IS_TOP_LEVEL)
+    demo_platform_package_manual("${page}")
+  endif()
 endfunction()
 
 # The documents and the licence, in every layout of the platform's:
@@ -54,8 +60,16 @@ function(demo_install_documents)
   endif()
   set(documents ${arg_DOCUMENTS})
   list(TRANSFORM documents PREPEND "${PROJECT_SOURCE_DIR}/")
+  set(licence "${PROJECT_SOURCE_DIR}/${arg_LICENSE_FILE}")
   set_property(GLOBAL PROPERTY DEMO_DOCUMENTS_INSTALLED ON)
-  demo_platform_install_documents("${documents}" "${PROJECT_SOURCE_DIR}/${arg_LICENSE_FILE}")
+  set(destination "${CMAKE_INSTALL_DOCDIR}")
+  if(DEMO_TREE_LAYOUT STREQUAL "site")
+    set(destination .)
+  endif()
+  install(FILES ${documents} ${licence} DESTINATION "${destination}" COMPONENT tree)
+  if(PROJECT_IS_TOP_LEVEL)
+    demo_platform_package_documents("${documents}" "${licence}")
+  endif()
 endfunction()
 
 # What the layouts hold once the programs are declared: demo_programs calls it; the documents
@@ -68,6 +82,25 @@ function(demo_complete_layouts)
                         "before the programs (demo_programs)")
   endif()
   demo_platform_complete_layouts("${programs}")
+endfunction()
+
+# What `cmake --install` puts where in the tree that GNUInstallDirs lays out (bin/, share/):
+# the documents, each program and its manual page, and the catalogues where the programs read
+# them.
+#   demo_gnu_tree_files(OUTPUT)
+function(demo_gnu_tree_files output)
+  set(files "share/doc/${PROJECT_NAME}/LICENSE" "share/doc/${PROJECT_NAME}/README.md")
+  get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
+  foreach(program IN LISTS programs)
+    list(APPEND files "bin/${program}${CMAKE_EXECUTABLE_SUFFIX}" "share/man/man1/${program}.1")
+  endforeach()
+  if(DEMO_TRANSLATED_PROMPT)
+    foreach(language IN LISTS DEMO_LANGUAGES)
+      list(APPEND files
+           "${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES/${DEMO_TEXT_DOMAIN}.mo")
+    endforeach()
+  endif()
+  set(${output} ${files} PARENT_SCOPE)
 endfunction()
 
 # Writes text to a file where the file does not hold it already, so that what is made from the

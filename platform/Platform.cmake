@@ -3,6 +3,8 @@
 # that differs between them lives in the platform's folder: its sources and library
 # (CMakeLists.txt) and, in Platform.cmake, what the rest of the build asks of it:
 #   DEMO_TRANSLATED_PROMPT      whether the programs read the catalogues themselves
+#   DEMO_TREE_LAYOUT            gnu (bin/, share/ as GNUInstallDirs has them) or site (a web
+#                               site's files side by side, without manual pages)
 #   DEMO_OBJECT_FORMAT          ELF, Mach-O, PE or WebAssembly, which the hardening and the
 #                               checks that read the programs go by
 #   DEMO_PLATFORM_TESTS         which of the suite's tests run there: key, fuzz, c_library,
@@ -14,8 +16,8 @@
 #                               every target, or every test program, links, and whether the
 #                               tests may use threads
 #   demo_platform_add_program(target)            a program's install, and what else it has
-#   demo_platform_install_manual(page)           a manual page, in each of its layouts
-#   demo_platform_install_documents(docs licence) the documents, in each of its layouts
+#   demo_platform_package_manual(page)           a manual page, in each package's layout
+#   demo_platform_package_documents(docs licence) the documents, in each package's layout
 #   demo_platform_complete_layouts(programs)     the layouts, once the programs are declared
 #   demo_platform_packages()                     a macro: CPack's generators and file names
 #   demo_platform_installed_files(output)        what `cmake --install` puts where

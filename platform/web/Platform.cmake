@@ -3,6 +3,7 @@
 # release is a .zip of the site.
 
 set(DEMO_TRANSLATED_PROMPT OFF)
+set(DEMO_TREE_LAYOUT site)
 set(DEMO_OBJECT_FORMAT WebAssembly)
 # The console's rules under Node.js and the pages in Chromium (tests/web/); the test programs
 # run under Node.js. WebAssembly's threads need workers and shared memory, which the web build
@@ -21,12 +22,11 @@ function(demo_platform_add_program target)
   install(TARGETS ${target} DESTINATION . COMPONENT programs)
 endfunction()
 
-# A page's own text tells what it does; its site has no manual.
-function(demo_platform_install_manual page)
+# The site is its own package, as installed.
+function(demo_platform_package_manual page)
 endfunction()
 
-function(demo_platform_install_documents documents licence)
-  install(FILES ${documents} ${licence} DESTINATION . COMPONENT tree)
+function(demo_platform_package_documents documents licence)
 endfunction()
 
 function(demo_platform_complete_layouts programs)

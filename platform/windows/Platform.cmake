@@ -3,6 +3,7 @@
 # text files in CR LF and the manual pages as text.
 
 set(DEMO_TRANSLATED_PROMPT OFF)
+set(DEMO_TREE_LAYOUT gnu)
 set(DEMO_OBJECT_FORMAT PE)
 # The programs themselves, as Windows runs them (tests/windows/): under Wine where they are
 # built on Linux.
@@ -21,11 +22,7 @@ function(demo_platform_add_program target)
   install(TARGETS ${target} COMPONENT programs)
 endfunction()
 
-function(demo_platform_install_manual page)
-  install(FILES "${page}" DESTINATION "${demo_manual_dir}" COMPONENT tree)
-  if(NOT PROJECT_IS_TOP_LEVEL)
-    return()
-  endif()
+function(demo_platform_package_manual page)
   # mandoc renders the page as text; without it the programs build all the same, and only
   # packing the .zip fails, saying why.
   find_program(DEMO_MANDOC mandoc)
@@ -43,11 +40,7 @@ function(demo_platform_install_manual page)
   endif()
 endfunction()
 
-function(demo_platform_install_documents documents licence)
-  install(FILES ${documents} ${licence} DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT tree)
-  if(NOT PROJECT_IS_TOP_LEVEL)
-    return()
-  endif()
+function(demo_platform_package_documents documents licence)
   set(texts "")
   foreach(file IN LISTS documents licence)
     get_filename_component(name "${file}" NAME)
@@ -69,10 +62,6 @@ macro(demo_platform_packages)
 endmacro()
 
 function(demo_platform_installed_files output)
-  set(files "share/doc/${PROJECT_NAME}/LICENSE" "share/doc/${PROJECT_NAME}/README.md")
-  get_property(programs GLOBAL PROPERTY DEMO_PROGRAMS)
-  foreach(program IN LISTS programs)
-    list(APPEND files "bin/${program}${CMAKE_EXECUTABLE_SUFFIX}" "share/man/man1/${program}.1")
-  endforeach()
+  demo_gnu_tree_files(files)
   set(${output} ${files} PARENT_SCOPE)
 endfunction()

@@ -10,7 +10,8 @@
 #   DEMO_PLATFORM_TESTS         which of the suite's tests run there: key, fuzz, c_library,
 #                               call_shim, hardening_fixtures
 #   DEMO_PLATFORM_TEST_FOLDERS  the folders of tests/ that are its own
-#   DEMO_TEST_RUNNER            the tool that runs its test programs on this machine, if any
+#   DEMO_TEST_RUNNER            the tool that runs its test programs in a cross build (the
+#                               build's emulator), if any
 #   DEMO_PLATFORM_BENCHMARKS    whether the benchmarks can time its programs
 #   DEMO_PLATFORM_OPTIONS, DEMO_PLATFORM_TEST_OPTIONS, DEMO_PLATFORM_THREADS (optional): what
 #                               every target, or every test program, links, and whether the

@@ -133,7 +133,11 @@ TEST_P(AtTerminal, ALoneEscapeEndsTheWaitNoSoonerThanItsQuietTime)
     terminal.type("\x1b");
     const int status = terminal.next_status();
 
-    EXPECT_GE(std::chrono::steady_clock::now() - typed, key_quiet_time);
+    // Compared as counts: a newer C++ library prints a duration with std::format, whose calls
+    // (128-bit division, frexp) the table of C library calls does not hold.
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - typed);
+    EXPECT_GE(waited.count(), key_quiet_time.count());
     EXPECT_TRUE(exited_with_zero(status));
 }
 

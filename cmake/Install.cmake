@@ -1,8 +1,10 @@
 # What is installed where, in each layout: tree (what `cmake --install` makes), archive (the
 # .tar.gz), zip, deb and rpm, whose files docs/releases.md lists. The programs are the install
 # component "programs", in every layout; each package's layout is a component of its own, which
-# only CPack installs (Packaging.cmake picks it for its generator). The files that a layout
-# holds and the source does not have as it stands are made by the build, in packaging/LAYOUT/.
+# only CPack installs (Packaging.cmake picks it for its generator). The tree is laid out here,
+# as the platform's DEMO_TREE_LAYOUT says; its packages' layouts, the platform's Platform.cmake
+# declares. The files that a layout holds and the source does not have as it stands are made by
+# the build, in packaging/LAYOUT/.
 
 include(Changelog)
 include(ToolTests)

@@ -44,9 +44,11 @@ if(DEFINED XGETTEXT)
   return()
 endif()
 
-demo_run(checked "${MSGFMT}" --check -o "${CMAKE_CURRENT_BINARY_DIR}/catalogue-check.mo"
-         "${CATALOGUE}")
-file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/catalogue-check.mo")
+# A file of its own: the catalogues' checks run side by side.
+get_filename_component(language "${CATALOGUE}" NAME_WE)
+set(compiled "${CMAKE_CURRENT_BINARY_DIR}/catalogue-check-${language}.mo")
+demo_run(checked "${MSGFMT}" --check -o "${compiled}" "${CATALOGUE}")
+file(REMOVE "${compiled}")
 demo_read_po("${TEMPLATE}" template)
 demo_read_po("${CATALOGUE}" po)
 if(template_COUNT EQUAL 0)

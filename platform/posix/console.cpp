@@ -179,7 +179,7 @@ AfterSignal pass_on(int signal_number, const termios& saved, const termios& raw,
 
 // Waits in raw mode for one key press, and reads its bytes and no more: it ends as soon as they
 // are all there, or at the longest key's length. The terminal is back in its saved state when
-// this returns.
+// this returns, and the prompt's line is ended where the wait ended in the foreground.
 void wait_for_key(const termios& saved, const termios& raw, const std::string& prompt,
                   const SignalGuard& guard)
 {
@@ -208,6 +208,12 @@ void wait_for_key(const termios& saved, const termios& raw, const std::string& p
             }
         }
     }
+    // The line is ended before the terminal echoes again, so that the repeats of a key held
+    // down come after it. It is ended only where it stands: from the background, the newline
+    // would come after the shell's own prompt, or stop the job under tostop.
+    if (in_foreground()) {
+        std::cout << std::endl;
+    }
     set_mode(saved);
 }
 
@@ -235,11 +241,6 @@ void pause()
     const termios raw = raw_mode(saved);
     start_waiting(raw, shown);
     wait_for_key(saved, raw, shown, guard);
-    // The prompt's line is ended only where it stands: from the background, the newline
-    // would come after the shell's own prompt, or stop the job under tostop.
-    if (in_foreground()) {
-        std::cout << std::endl;
-    }
 }
 
 } // namespace host
